@@ -1,0 +1,127 @@
+#include "grid_texts.h"
+
+#include "log_import/duration_text.h"
+
+namespace brimwold::grid_texts {
+
+namespace {
+
+constexpr double kMegabyte = 1e6;
+constexpr double kGigabyte = 1e9;
+constexpr double kKilobyte = 1e3;
+
+QLocale without_grouping(QLocale locale)
+{
+    locale.setNumberOptions(locale.numberOptions() | QLocale::OmitGroupSeparator);
+    return locale;
+}
+
+QString from_utf8(std::string_view text) { return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())); }
+
+} // namespace
+
+QStringList user_list_headers() { return {"Users", "Uploaded Mb", "Downloaded Mb"}; }
+
+QStringList statistics_column_headers() { return {"Uploaded", "Downloaded"}; }
+
+QStringList user_stats_labels() { return {"Total MB", "Files", "MyList", "Average kB/s", "Time Elapsed"}; }
+
+QStringList total_stats_labels()
+{
+    return {"Total", "Files", "Ratio", "MyList", "Average kB/s", "Time Elapsed", "No. Users"};
+}
+
+QStringList file_list_headers() { return {"Filename", "Size", "Time Taken", "Speed kB/s", "Date", "Time"}; }
+
+QString two_decimals(double value, const QLocale& locale) { return locale.toString(value, 'f', 2); }
+
+QString three_decimals(double value, const QLocale& locale) { return locale.toString(value, 'f', 3); }
+
+QString whole_number(std::int64_t value, const QLocale& locale)
+{
+    return without_grouping(locale).toString(static_cast<qlonglong>(value));
+}
+
+QString duration_text(double seconds) { return QString::fromStdString(format_duration(round_half_even(seconds))); }
+
+QString speed_text(double kilobytes_per_second, const QLocale& locale)
+{
+    return without_grouping(locale).toString(kilobytes_per_second, 'g', 15);
+}
+
+QString ratio_text(const QString& uploaded_mb, const QString& downloaded_mb, const QLocale& locale)
+{
+    const double up = locale.toDouble(uploaded_mb);
+    const double down = locale.toDouble(downloaded_mb);
+    if (up == 0 || down == 0) return QStringLiteral("N/A");
+    return two_decimals(up / down, locale);
+}
+
+QString display_file_name(std::string_view file_name)
+{
+    const std::size_t slash = file_name.find_last_of("\\/");
+    return from_utf8(slash == std::string_view::npos ? file_name : file_name.substr(slash + 1));
+}
+
+QStringList user_list_row(const clsUser& user, const QLocale& locale)
+{
+    const clsFileList& f = user.filelist();
+    return {from_utf8(user.user()),
+            two_decimals(f.size_UL_Theory() / kMegabyte, locale),
+            two_decimals(f.size_DL_Theory() / kMegabyte, locale),
+            two_decimals(f.size_UL_Theory() / kGigabyte, locale),
+            two_decimals(f.size_DL_Theory() / kGigabyte, locale)};
+}
+
+std::array<StatisticsRow, 5> user_stats_values(const clsFileList& f, const QLocale& locale)
+{
+    return {{
+        {two_decimals(f.size_UL_Theory() / kMegabyte, locale), two_decimals(f.size_DL_Theory() / kMegabyte, locale)},
+        {whole_number(f.count_UL_Complete(), locale), whole_number(f.count_DL_Complete(), locale)},
+        {whole_number(f.count_UL_MyList(), locale), whole_number(f.count_DL_MyList(), locale)},
+        {two_decimals(f.speed_UL_average(), locale), two_decimals(f.speed_DL_average(), locale)},
+        {duration_text(f.timetaken_UL()), duration_text(f.timetaken_DL())},
+    }};
+}
+
+std::array<StatisticsRow, 7> total_stats_values(const clsUserlist& u, const QLocale& locale)
+{
+    const auto mean = [](double sum, std::int64_t users) { return users == 0 ? 0.0 : sum / static_cast<double>(users); };
+    const QString uploaded = two_decimals(u.size_total_UL() / kMegabyte, locale);
+    const QString downloaded = two_decimals(u.size_total_DL() / kMegabyte, locale);
+    return {{
+        {uploaded, downloaded},
+        {whole_number(u.count_total_UL(), locale), whole_number(u.count_total_DL(), locale)},
+        {QString(), ratio_text(uploaded, downloaded, locale)},
+        {whole_number(u.mylist_total_UL(), locale), whole_number(u.mylist_total_DL(), locale)},
+        {two_decimals(mean(u.speed_total_UL(), u.speed_users_UL()), locale),
+         two_decimals(mean(u.speed_total_DL(), u.speed_users_DL()), locale)},
+        {duration_text(u.timetaken_total_UL()), duration_text(u.timetaken_total_DL())},
+        {QString(), whole_number(u.numUsers(), locale)},
+    }};
+}
+
+QStringList file_list_row(const clsFileProperties& record, const QLocale& locale)
+{
+    const double size = record.theory_size();
+    const bool has_size = !(size < 0);
+    return {display_file_name(record.FileName()),
+            has_size ? three_decimals(size / kKilobyte, locale) : QString(),
+            duration_text(record.timetaken()),
+            speed_text(record.speed(), locale),
+            from_utf8(record.fdate()),
+            from_utf8(record.ftime()),
+            has_size ? three_decimals(size / kMegabyte, locale) : QString()};
+}
+
+std::vector<QStringList> file_list_rows(const clsFileList& list, Direction direction, const QLocale& locale)
+{
+    std::vector<QStringList> rows;
+    for (std::int64_t i = 0; i < list.filecount(); ++i) {
+        const clsFileProperties& record = list.retrieve_file(i);
+        if (record.direction() == direction) rows.push_back(file_list_row(record, locale));
+    }
+    return rows;
+}
+
+} // namespace brimwold::grid_texts

@@ -1,0 +1,60 @@
+#pragma once
+
+// The texts the grids and the report show for the model: one place for every
+// number, duration and label rule, in the user's regional settings.
+
+#include "model/clsUserlist.h"
+
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+namespace brimwold::grid_texts {
+
+// Header row of the user list; its two hidden key columns have none.
+QStringList user_list_headers();
+// Row 0, columns 2 and 3, of both statistics grids.
+QStringList statistics_column_headers();
+// Labels of rows 1 to 5 of the user statistics and rows 1 to 7 of the totals.
+QStringList user_stats_labels();
+QStringList total_stats_labels();
+// Header row of the file list, columns 0 to 5 (column 6 is a hidden key).
+QStringList file_list_headers();
+
+// Rounded to two (three) decimals, with a leading zero and thousands grouping.
+QString two_decimals(double value, const QLocale& locale = QLocale());
+QString three_decimals(double value, const QLocale& locale = QLocale());
+// A count as plain digits, no grouping.
+QString whole_number(std::int64_t value, const QLocale& locale = QLocale());
+// Seconds rounded to whole seconds (halves to even) as a duration text.
+QString duration_text(double seconds);
+// A speed as the plain number: no grouping, up to 15 significant digits.
+QString speed_text(double kilobytes_per_second, const QLocale& locale = QLocale());
+// Megabytes uploaded over megabytes downloaded, read back from the texts as
+// shown; "N/A" when either reads 0.
+QString ratio_text(const QString& uploaded_mb, const QString& downloaded_mb, const QLocale& locale = QLocale());
+// The name after the last "\" or "/" of a logged path.
+QString display_file_name(std::string_view file_name);
+
+// One user list row: nickname, uploaded MB, downloaded MB, and the hidden
+// sort keys in GB.
+QStringList user_list_row(const clsUser& user, const QLocale& locale = QLocale());
+
+// Value cells (columns 2 and 3) of the statistics grids, rows 1 and on.
+using StatisticsRow = std::array<QString, 2>;
+std::array<StatisticsRow, 5> user_stats_values(const clsFileList& list, const QLocale& locale = QLocale());
+std::array<StatisticsRow, 7> total_stats_values(const clsUserlist& users, const QLocale& locale = QLocale());
+
+// One file list row: name, size in kB, time taken, speed, date, time, and the
+// hidden size key in MB. Both size cells are empty when the record has no size.
+QStringList file_list_row(const clsFileProperties& record, const QLocale& locale = QLocale());
+// The rows of one direction, in list order.
+std::vector<QStringList> file_list_rows(const clsFileList& list, Direction direction,
+                                        const QLocale& locale = QLocale());
+
+} // namespace brimwold::grid_texts

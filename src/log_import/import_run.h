@@ -1,0 +1,62 @@
+#pragma once
+
+#include "model/clsUserlist.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+#include <string_view>
+
+namespace brimwold {
+
+// The message boxes an import run may show.
+enum class ImportBox { uploads_missing, downloads_missing, no_logs, cannot_read };
+
+struct ImportMessage {
+    ImportBox box;
+    std::string_view title;
+    std::string text; // lines separated by '\n'
+};
+
+// A path as UTF-8 text, for messages.
+std::string path_text(const std::filesystem::path& path);
+
+ImportMessage uploads_missing_message();
+ImportMessage downloads_missing_message();
+ImportMessage no_logs_message();
+ImportMessage cannot_read_message(const std::filesystem::path& log, std::string_view reason);
+
+// How the run talks to the user. The windows answer with message boxes, the
+// report and the tests with scripted answers.
+class ImportPrompts {
+public:
+    virtual ~ImportPrompts() = default;
+    // A Yes/No question; true for Yes.
+    virtual bool ask_yes_no(const ImportMessage& message) = 0;
+    // A notice with an OK button.
+    virtual void tell(const ImportMessage& message) = 0;
+    // An error with an OK button.
+    virtual void show_error(const ImportMessage& message) = 0;
+};
+
+// What one log gave.
+struct LogReadCount {
+    std::filesystem::path path; // empty when the log was not found
+    bool read = false;
+    std::int64_t records = 0;       // transfers filed
+    std::int64_t not_understood = 0; // non-blank lines that gave no record
+};
+
+struct ImportSummary {
+    LogReadCount uploads;
+    LogReadCount downloads;
+};
+
+// Reads the upload log, then the download log, of `folder` into `userlist`,
+// asking what to do when one is missing. True when at least one log was read
+// and the user did not stop the run; false after No, with no logs, or when a
+// log could not be read (the records read so far must then not be shown).
+bool import_logs(const std::filesystem::path& folder, clsUserlist& userlist, ImportPrompts& prompts,
+                 ImportSummary& summary);
+
+} // namespace brimwold

@@ -1,0 +1,36 @@
+#pragma once
+
+#include "model/clsUserlist.h"
+
+#include <optional>
+#include <string_view>
+
+namespace brimwold {
+
+// What became of one log line.
+enum class LineOutcome { blank, not_understood, registered };
+
+// A line taken apart: the remote user's nickname (a view into the line) and
+// the filled record.
+struct LogLineFields {
+    std::string_view nickname;
+    clsFileProperties record;
+};
+
+// Takes one log line (UTF-8, without its line end) apart for the given
+// direction. Nothing when the line lacks a landmark or gives no nickname.
+std::optional<LogLineFields> read_log_line(std::string_view line, Direction direction);
+
+// Kilobytes per second from a speed field such as "12.50 kB/s" or
+// "1.25 MiB/s" (base 1024); nothing when the unit is not one the clients write.
+std::optional<double> speed_in_kilobytes(std::string_view field);
+
+// Reads the line and files its record under its user in `userlist`.
+// `ulordl` is "upload" or "download"; any other word understands no line.
+LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist);
+
+// Files `record` under `nickname`, adding the user on first sight. The
+// record itself is moved into the user's list; the nickname is looked up once.
+clsFileProperties& register_transfer(clsUserlist& userlist, std::string_view nickname, clsFileProperties&& record);
+
+} // namespace brimwold

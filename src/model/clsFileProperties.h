@@ -1,0 +1,73 @@
+#pragma once
+
+#include "direction.h"
+
+#include <array>
+#include <string>
+#include <string_view>
+
+namespace brimwold {
+
+// One logged transfer. Properties follow one convention throughout the model:
+// the getter has the property's name, the setter is `set_` + that name.
+// Records are owned by their transfer list and handed out by reference, so
+// copying is disabled; moving into the list is how the parser hands one over.
+class clsFileProperties {
+public:
+    static constexpr std::size_t kDateLength = 10; // "YYYY-MM-DD"
+    static constexpr std::size_t kTimeLength = 5;  // "HH:MM"
+
+    clsFileProperties() = default;
+    clsFileProperties(const clsFileProperties&) = delete;
+    clsFileProperties& operator=(const clsFileProperties&) = delete;
+    clsFileProperties(clsFileProperties&&) noexcept = default;
+    clsFileProperties& operator=(clsFileProperties&&) noexcept = default;
+
+    const std::string& FileName() const noexcept { return file_name_; }
+    void set_FileName(std::string lfilename) { file_name_ = std::move(lfilename); }
+
+    // "upload", "download", or empty for any other word.
+    std::string_view ulordl() const noexcept { return direction_word(direction_); }
+    void set_ulordl(std::string_view let_ulORdl) noexcept { direction_ = direction_from_word(let_ulORdl); }
+    Direction direction() const noexcept { return direction_; }
+
+    // Dates and times are fixed-width; a longer text is cut, a shorter one kept as is.
+    std::string_view fdate() const noexcept { return {date_.data(), date_length_}; }
+    void set_fdate(std::string_view ldate) noexcept;
+    std::string_view ftime() const noexcept { return {time_.data(), time_length_}; }
+    void set_ftime(std::string_view ltime) noexcept;
+
+    double sizeComp() const noexcept { return size_comp_; }
+    void set_sizeComp(double lsizecomp) noexcept { size_comp_ = lsizecomp; }
+    double sizePart() const noexcept { return size_part_; }
+    void set_sizePart(double lsizePart) noexcept { size_part_ = lsizePart; }
+    double speed() const noexcept { return speed_; }
+    void set_speed(double lspeed) noexcept { speed_ = lspeed; }
+    double timetaken() const noexcept { return timetaken_; }
+    void set_timetaken(double ltimetaken) noexcept { timetaken_ = ltimetaken; }
+
+    bool is_complete() const noexcept { return size_comp_ == size_part_; }
+    // The bytes this transfer moved: the bracketed number, for resumed and
+    // whole transfers alike.
+    double theory_size() const noexcept { return size_part_; }
+    // theory_size as plain digits, or empty when it is negative.
+    std::string sizeTheory() const;
+
+private:
+    std::string file_name_;
+    double size_comp_ = 0;
+    double size_part_ = 0;
+    double speed_ = 0;
+    double timetaken_ = 0;
+    std::array<char, kDateLength> date_{};
+    std::array<char, kTimeLength> time_{};
+    std::uint8_t date_length_ = 0;
+    std::uint8_t time_length_ = 0;
+    Direction direction_ = Direction::none;
+};
+
+// A number as plain decimal text with at most 15 significant digits:
+// whole numbers below 10^15 come out as bare digits.
+std::string plain_number_text(double value);
+
+} // namespace brimwold

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "clsFileList.h"
+
+#include <string>
+
+namespace brimwold {
+
+// One remote user as the logs name them: the nickname and every transfer
+// with them. The figures shown for a user come from the transfer list.
+class clsUser {
+public:
+    clsUser() = default;
+    explicit clsUser(std::string sUser) : user_(std::move(sUser)) {}
+    clsUser(const clsUser&) = delete;
+    clsUser& operator=(const clsUser&) = delete;
+    clsUser(clsUser&&) noexcept = default;
+    clsUser& operator=(clsUser&&) noexcept = default;
+
+    const std::string& user() const noexcept { return user_; }
+    void set_user(std::string sUser) { user_ = std::move(sUser); }
+
+    // The same list every time, until init_filelist replaces it.
+    clsFileList& filelist() noexcept { return filelist_; }
+    const clsFileList& filelist() const noexcept { return filelist_; }
+    // Gives the user a new, empty list; the old one goes with its records.
+    void init_filelist() { filelist_ = clsFileList{}; }
+
+private:
+    std::string user_;
+    clsFileList filelist_;
+};
+
+} // namespace brimwold

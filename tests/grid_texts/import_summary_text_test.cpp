@@ -1,0 +1,35 @@
+#include "grid_texts/import_summary_text.h"
+
+#include <gtest/gtest.h>
+
+namespace brimwold::grid_texts {
+namespace {
+
+LogReadCount log(const char* name, std::int64_t records, std::int64_t skipped)
+{
+    return {std::filesystem::path("/logs") / name, true, records, skipped};
+}
+
+TEST(import_summary_text, NamesTheLogsAndCounts)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const QLocale german(QLocale::German, QLocale::Germany);
+    struct Case {
+        ImportSummary summary;
+        const QLocale& locale;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {{log("Uploads.log", 1000, 3), log("Downloads.log", 234, 0)}, english,
+         "1,234 transfers read from Uploads.log and Downloads.log; 3 lines not understood"},
+        {{log("Uploads.log", 1000, 3), log("Downloads.log", 234, 0)}, german,
+         "1.234 transfers read from Uploads.log and Downloads.log; 3 lines not understood"},
+        {{{}, log("downloads.log", 1, 1)}, english, "1 transfer read from downloads.log; 1 line not understood"},
+        {{log("Uploads.log", 0, 0), {}}, english, "0 transfers read from Uploads.log; 0 lines not understood"},
+        {{}, english, "0 transfers read from no log; 0 lines not understood"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(import_summary_text(c.summary, c.locale), c.text);
+}
+
+} // namespace
+} // namespace brimwold::grid_texts

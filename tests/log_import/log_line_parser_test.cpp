@@ -1,0 +1,218 @@
+#include "log_import/log_line_parser.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace brimwold {
+namespace {
+
+constexpr const char* kWorkedExample =
+    "2004-03-15 21:07: C:\\Share\\Music\\track01.mp3 uploaded to SomeUser, 4194304 (1048576), 12.50 kB/s, 0:01:22";
+
+// An upload line with the given parts between the fixed prefix and the end.
+std::string upload_line(std::string_view file, std::string_view nick, std::string_view numbers,
+                        std::string_view speed = "12.50 kB/s", std::string_view time = "0:01:22")
+{
+    return "2004-03-15 21:07: " + std::string(file) + " uploaded to " + std::string(nick) + ", " + std::string(numbers)
+         + ", " + std::string(speed) + ", " + std::string(time);
+}
+
+// The fields of an upload line, with the nickname copied out of the line.
+struct Parsed {
+    std::string nickname;
+    clsFileProperties record;
+};
+
+Parsed read_upload(const std::string& line)
+{
+    std::optional<LogLineFields> fields = read_log_line(line, Direction::upload);
+    if (!fields) throw std::runtime_error("line not understood: " + line);
+    return {std::string(fields->nickname), std::move(fields->record)};
+}
+
+TEST(read_log_line, WorkedExample)
+{
+    const std::string line = kWorkedExample;
+    ASSERT_EQ(line.size(), 105u);
+    const Parsed f = read_upload(line);
+    EXPECT_EQ(f.nickname, "SomeUser");
+    EXPECT_EQ(f.record.FileName(), "C:\\Share\\Music\\track01.mp3");
+    EXPECT_EQ(f.record.sizeComp(), 4194304);
+    EXPECT_EQ(f.record.sizePart(), 1048576);
+    EXPECT_EQ(f.record.speed(), 12.5);
+    EXPECT_EQ(f.record.timetaken(), 82);
+    EXPECT_EQ(f.record.fdate(), "2004-03-15");
+    EXPECT_EQ(f.record.ftime(), "21:07");
+    EXPECT_EQ(f.record.ulordl(), "upload");
+    EXPECT_FALSE(f.record.is_complete());
+    EXPECT_EQ(f.record.sizeTheory(), "1048576"); // the bytes this resumed transfer moved
+}
+
+TEST(read_log_line, DownloadLine)
+{
+    const std::string line = "2004-02-11 09:40: C:\\DC++\\Downloads\\Big Archive.zip downloaded from NightOwl, "
+                             "629145600 (209715200), 112.40 kB/s, 0:30:22";
+    const std::optional<LogLineFields> f = read_log_line(line, Direction::download);
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->nickname, "NightOwl");
+    EXPECT_EQ(f->record.FileName(), "C:\\DC++\\Downloads\\Big Archive.zip");
+    EXPECT_EQ(f->record.sizePart(), 209715200);
+    EXPECT_DOUBLE_EQ(f->record.speed(), 112.4);
+    EXPECT_EQ(f->record.timetaken(), 1822);
+    EXPECT_EQ(f->record.ulordl(), "download");
+    EXPECT_FALSE(read_log_line(line, Direction::upload)); // the upload marker is not there
+}
+
+TEST(read_log_line, ShortestLineIs51Characters)
+{
+    const std::string line = upload_line("a", "n", "1 ()", "0 B/s", "::1");
+    ASSERT_EQ(line.size(), 51u);
+    EXPECT_TRUE(read_log_line(line, Direction::upload));
+    EXPECT_FALSE(read_log_line(upload_line("", "n", "1 ()", "0 B/s", "::1"), Direction::upload));
+
+    // Characters, not bytes: "é" is two bytes but one character.
+    const std::string fifty_characters = upload_line("", "\xC3\xA9", "1 ()", "0 B/s", "::1");
+    ASSERT_EQ(fifty_characters.size(), 51u);
+    EXPECT_FALSE(read_log_line(fifty_characters, Direction::upload));
+    EXPECT_TRUE(read_log_line(upload_line("a", "\xC3\xA9", "1 ()", "0 B/s", "::1"), Direction::upload));
+}
+
+TEST(read_log_line, NumbersAreReadWhole)
+{
+    struct Case {
+        const char* numbers;
+        double comp, part;
+    };
+    for (const Case& c : {Case{"999 (1000)", 999, 1000}, Case{"4880948 (650644)", 4880948, 650644},
+                          Case{"10 (123456789012)", 10, 123456789012}, Case{"5000 ()", 5000, 0}}) {
+        const Parsed f = read_upload(upload_line("file.bin", "bob", c.numbers));
+        EXPECT_EQ(f.record.sizeComp(), c.comp) << c.numbers;
+        EXPECT_EQ(f.record.sizePart(), c.part) << c.numbers;
+    }
+}
+
+TEST(read_log_line, SpeedAndTimeFieldsAreReadWhole)
+{
+    struct Case {
+        const char* speed;
+        const char* time;
+        double kilobytes_per_second;
+        double seconds;
+    };
+    for (const Case& c : {Case{"8.35 kB/s", "0:00:03", 8.35, 3}, Case{"99.99 kB/s", "10:00:03", 99.99, 36003},
+                          Case{"123.45 kB/s", "100:00:03", 123.45, 360003},
+                          Case{"123456.78 kB/s", "27:46:40", 123456.78, 100000}}) {
+        const Parsed f = read_upload(upload_line("file.bin", "bob", "1 (1)", c.speed, c.time));
+        EXPECT_DOUBLE_EQ(f.record.speed(), c.kilobytes_per_second) << c.speed;
+        EXPECT_EQ(f.record.timetaken(), c.seconds) << c.time;
+    }
+}
+
+TEST(read_log_line, FieldsOfLaterClientsAfterTheTimeAreIgnored)
+{
+    const Parsed f =
+        read_upload(upload_line("file.bin", "bob", "1 (1)", "2.00 MiB/s", "0:00:10, AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"));
+    EXPECT_EQ(f.record.timetaken(), 10);
+    EXPECT_EQ(f.record.speed(), 2048);
+}
+
+TEST(speed_in_kilobytes, UnitsInBase1024)
+{
+    struct Case {
+        const char* field;
+        double kilobytes_per_second;
+    };
+    for (const Case& c : {Case{"512 B/s", 0.5}, Case{"0 B/s", 0}, Case{"12.50 kB/s", 12.5}, Case{"12.50 KB/s", 12.5},
+                          Case{"12.50 KiB/s", 12.5}, Case{"1.25 MB/s", 1280}, Case{"1.25 MiB/s", 1280},
+                          Case{"2.00 GB/s", 2097152}, Case{"2.00 GiB/s", 2097152},
+                          Case{"1.00 TB/s", 1073741824.0}, Case{"1.00 TiB/s", 1073741824.0}}) {
+        const std::optional<double> speed = speed_in_kilobytes(c.field);
+        ASSERT_TRUE(speed) << c.field;
+        EXPECT_DOUBLE_EQ(*speed, c.kilobytes_per_second) << c.field;
+    }
+    for (const char* unknown : {"12.50 kb/s", "12.50 kB", "12.50", "12.50 Mbit/s", "12.50 kB/s "}) {
+        EXPECT_FALSE(speed_in_kilobytes(unknown)) << unknown;
+    }
+}
+
+// Lines past 50 characters that lack a landmark are not understood; none is
+// read past its end.
+TEST(read_log_line, LinesWithoutEveryLandmark)
+{
+    const std::string good = upload_line("file.bin", "bob", "1 (1)");
+    ASSERT_TRUE(read_log_line(good, Direction::upload));
+    for (const std::string& line : std::vector<std::string>{
+             std::string("2004-03-15 21:07: file.bin sent to bob, 1 (1), 12.50 kB/s, 0:01:22 and more"),
+             std::string("2004-03-15 21:07: file.bin uploaded to bob 1 (1) 12.50 kB/s 0:01:22 and more"),
+             upload_line("file.bin", "bob", "1 [1]"),
+             upload_line("file.bin", "bob", "1 (1"),
+             upload_line("file.bin", "bob", "1 (1)", "12.50 furlongs", "0:01:22"),
+             upload_line("file.bin", "bob", "1 (1)", "12.50 kB/s", "0:01"),
+             good.substr(0, good.rfind(", ")),                          // no time field
+             "2004-03-15 21:07: file.bin uploaded to bob, 1 (1) 12.50 kB/s, 0:01:22", // no ", " after ")"
+             upload_line("file.bin", "", "1 (1)"),                       // empty nickname
+             "2004-03-15 21:07: file.bin uploaded to, 1 (1), 12.50 kB/s, 0:01:22 xx",
+             "2004-03-15 21:07: " + std::string(60, 'x'),
+             "20\xC3\xA9" "4-03-15 21:07: file.bin uploaded to bob, 1 (1), 12.50 kB/s, 0:01:22",
+         }) {
+        EXPECT_FALSE(read_log_line(line, Direction::upload)) << line;
+    }
+}
+
+// A file name holding the marker ends at its first occurrence; a nickname
+// holding ", " ends at it. Both as the classic reading takes them apart.
+TEST(read_log_line, FirstLandmarkWins)
+{
+    const Parsed marker = read_upload(upload_line("Talks uploaded to X.mp3", "bob", "5 (5)"));
+    EXPECT_EQ(marker.record.FileName(), "Talks");
+    EXPECT_EQ(marker.nickname, "X.mp3 uploaded to bob");
+
+    const Parsed comma = read_upload(upload_line("song.mp3", "Red, Fox", "4194304 (1048576)"));
+    EXPECT_EQ(comma.nickname, "Red");
+    EXPECT_EQ(comma.record.sizeComp(), 0);
+    EXPECT_EQ(comma.record.sizePart(), 1048576);
+}
+
+TEST(read_log_line, NonAsciiTextIsKept)
+{
+    const Parsed f = read_upload(upload_line("Musik\\Grüße.mp3", "Zoë", "1 (1)"));
+    EXPECT_EQ(f.record.FileName(), "Musik\\Grüße.mp3");
+    EXPECT_EQ(f.nickname, "Zoë");
+}
+
+TEST(parse_log_line, FilesRecordsUnderTheirUsers)
+{
+    clsUserlist users;
+    EXPECT_EQ(parse_log_line(kWorkedExample, "upload", users), LineOutcome::registered);
+    EXPECT_EQ(parse_log_line(upload_line("b.mp3", "other", "1 (1)"), "upload", users), LineOutcome::registered);
+    EXPECT_EQ(parse_log_line(upload_line("c.mp3", "SomeUser", "2 (2)"), "upload", users), LineOutcome::registered);
+    EXPECT_EQ(parse_log_line(upload_line("d.mp3", "someuser", "3 (3)"), "upload", users), LineOutcome::registered);
+    EXPECT_EQ(parse_log_line("", "upload", users), LineOutcome::blank);
+    EXPECT_EQ(parse_log_line(" \t ", "upload", users), LineOutcome::blank);
+    EXPECT_EQ(parse_log_line("too short", "upload", users), LineOutcome::not_understood);
+    EXPECT_EQ(parse_log_line(kWorkedExample, "Upload", users), LineOutcome::not_understood);
+
+    ASSERT_EQ(users.numUsers(), 3);
+    EXPECT_EQ(users.user_index(0).user(), "SomeUser");
+    EXPECT_EQ(users.user_index(1).user(), "other");
+    EXPECT_EQ(users.user_index(2).user(), "someuser");
+    const clsFileList& some = users.user_index(0).filelist();
+    ASSERT_EQ(some.filecount(), 2);
+    EXPECT_EQ(some.retrieve_file(0).FileName(), "C:\\Share\\Music\\track01.mp3");
+    EXPECT_EQ(some.retrieve_file(1).FileName(), "c.mp3");
+}
+
+TEST(register_transfer, StoresTheRecordItself)
+{
+    clsUserlist users;
+    clsFileProperties r;
+    r.set_FileName("x");
+    const clsFileProperties& stored = register_transfer(users, "bob", std::move(r));
+    EXPECT_EQ(&users.user_index(0).filelist().retrieve_file(0), &stored);
+    EXPECT_EQ(stored.FileName(), "x");
+}
+
+} // namespace
+} // namespace brimwold

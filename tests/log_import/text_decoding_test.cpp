@@ -1,0 +1,44 @@
+#include "log_import/text_decoding.h"
+
+#include <gtest/gtest.h>
+
+namespace brimwold {
+namespace {
+
+TEST(is_valid_utf8, AcceptsOnlyStrictUtf8)
+{
+    struct Case {
+        std::string bytes;
+        bool valid;
+    };
+    for (const Case& c : {Case{"", true}, Case{"plain ASCII line that is long enough", true},
+                          Case{"caf\xC3\xA9", true}, Case{"\xE2\x82\xAC", true}, Case{"\xF0\x9F\x8E\xB5", true},
+                          Case{"caf\xE9", false}, Case{"\xC0\xAF", false}, Case{"\xE0\x80\xAF", false},
+                          Case{"\xED\xA0\x80", false}, Case{"\xF4\x90\x80\x80", false}, Case{"\xC3", false},
+                          Case{"abcdefgh\xC3", false}, Case{"\x80", false}, Case{"\xFF", false}}) {
+        EXPECT_EQ(is_valid_utf8(c.bytes), c.valid) << c.bytes;
+    }
+}
+
+TEST(decode_log_line, Utf8KeptElseWindows1252)
+{
+    std::string scratch;
+    EXPECT_EQ(decode_log_line("caf\xC3\xA9", scratch), "caf\xC3\xA9");
+    EXPECT_EQ(decode_log_line("caf\xE9", scratch), "caf\xC3\xA9");
+    EXPECT_EQ(decode_log_line("\x80 \x9C \xFF", scratch), "\xE2\x82\xAC \xC5\x93 \xC3\xBF");
+    EXPECT_EQ(decode_log_line("\x81\x8D", scratch), "\xC2\x81\xC2\x8D");
+    EXPECT_EQ(decode_log_line("", scratch), "");
+}
+
+TEST(utf8_positions, CountCharactersNotBytes)
+{
+    const std::string text = "a\xC3\xA9" "b\xE2\x82\xAC" "c";
+    EXPECT_EQ(utf8_length(text), 5u);
+    EXPECT_EQ(utf8_offset(text, 0), 0u);
+    EXPECT_EQ(utf8_offset(text, 2), 3u);
+    EXPECT_EQ(utf8_offset(text, 4), 7u);
+    EXPECT_EQ(utf8_offset(text, 9), text.size());
+}
+
+} // namespace
+} // namespace brimwold

@@ -1,0 +1,188 @@
+#include "model/clsFileList.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace brimwold {
+namespace {
+
+clsFileProperties make_record(std::string_view ulordl, double comp, double part, std::string name, double speed,
+                              double timetaken)
+{
+    clsFileProperties r;
+    r.set_FileName(std::move(name));
+    r.set_sizeComp(comp);
+    r.set_sizePart(part);
+    r.set_speed(speed);
+    r.set_timetaken(timetaken);
+    r.set_ulordl(ulordl);
+    return r;
+}
+
+// One user's four transfers: a file list upload, a resumed upload, a download
+// whose part exceeds the whole, a complete download.
+clsFileList four_record_list()
+{
+    clsFileList list;
+    list.add_file(make_record("upload", 1000, 1000, "MyList.bz2", 5, 10));
+    list.add_file(make_record("upload", 5000, 1200, "C:\\Share\\song.mp3", 10.5, 60));
+    list.add_file(make_record("download", 1200, 5000, "C:\\DC++\\FileLists\\bob.DcLst", 2.5, 30));
+    list.add_file(make_record("download", 800, 800, "C:\\DC++\\Downloads\\a.txt", 3.5, 5));
+    return list;
+}
+
+TEST(clsFileList, NewListIsEmptyWithZeroTallies)
+{
+    const clsFileList list;
+    EXPECT_EQ(list.filecount(), 0);
+    EXPECT_EQ(list.count_UL_Complete(), 0);
+    EXPECT_EQ(list.size_DL_Theory(), 0);
+    EXPECT_EQ(list.speed_UL_average(), 0);
+    EXPECT_EQ(list.speed_DL_average(), 0);
+}
+
+TEST(clsFileList, KeepsTheAddedObjectsInOrder)
+{
+    clsFileList list;
+    const clsFileProperties* a = &list.add_file(make_record("upload", 1, 1, "A", 0, 0));
+    const clsFileProperties* b = &list.add_file(make_record("upload", 2, 2, "B", 0, 0));
+    const clsFileProperties* c = &list.add_file(make_record("download", 3, 3, "C", 0, 0));
+    EXPECT_EQ(list.filecount(), 3);
+    EXPECT_EQ(&list.retrieve_file(0), a);
+    EXPECT_EQ(&list.retrieve_file(1), b);
+    EXPECT_EQ(&list.retrieve_file(2), c);
+    EXPECT_EQ(list.retrieve_file(2).FileName(), "C");
+    EXPECT_THROW(list.retrieve_file(3), std::out_of_range);
+    EXPECT_THROW(list.retrieve_file(-1), std::out_of_range);
+}
+
+TEST(clsFileList, TalliesStayZeroUntilStatsMachine)
+{
+    clsFileList list = four_record_list();
+    EXPECT_EQ(list.count_UL_Complete(), 0);
+    EXPECT_EQ(list.size_UL_Theory(), 0);
+    list.stats_machine();
+    EXPECT_EQ(list.count_UL_Complete(), 2);
+}
+
+TEST(clsFileList, StatsMachineOnFourRecords)
+{
+    clsFileList list = four_record_list();
+    list.stats_machine();
+
+    EXPECT_EQ(list.size_UL_Theory(), 2200); // 1000 + 1200 bytes moved
+    EXPECT_EQ(list.count_UL_Complete(), 2);
+    EXPECT_EQ(list.count_UL_Partial(), 1);
+    EXPECT_EQ(list.count_UL_MyList(), 1);
+    EXPECT_EQ(list.timetaken_UL(), 70);
+    EXPECT_EQ(list.speed_UL_average(), 7.75); // 15.5 over the two uploads
+
+    EXPECT_EQ(list.size_DL_Theory(), 5800); // 5000 + 800, never negative
+    EXPECT_EQ(list.count_DL_Complete(), 2);
+    EXPECT_EQ(list.count_DL_Partial(), 1);
+    EXPECT_EQ(list.count_DL_MyList(), 1);
+    EXPECT_EQ(list.timetaken_DL(), 35);
+    EXPECT_EQ(list.speed_DL_average(), 3.0); // 6 over the two downloads
+
+    EXPECT_EQ(list.size_UL_Complete(), 6000);
+    EXPECT_EQ(list.size_UL_Partial(), 3800);
+    EXPECT_EQ(list.size_DL_Complete(), 2000);
+    EXPECT_EQ(list.size_DL_Partial(), -3800);
+    EXPECT_EQ(list.count_UL_Complete() + list.count_DL_Complete(), list.filecount());
+}
+
+TEST(clsFileList, QueryPasses)
+{
+    const clsFileList list = four_record_list();
+    struct SizeCase {
+        const char* direction;
+        const char* selector;
+        double expected;
+    };
+    for (const SizeCase& c : {SizeCase{"upload", "theory", 2200}, SizeCase{"upload", "complete", 6000},
+                              SizeCase{"upload", "partial", 3800}, SizeCase{"download", "theory", 5800},
+                              SizeCase{"download", "complete", 2000}, SizeCase{"download", "partial", -3800},
+                              SizeCase{"Upload", "theory", 0}, SizeCase{"upload", "total", 0}}) {
+        EXPECT_EQ(list.size_machine(c.direction, c.selector), c.expected) << c.direction << " " << c.selector;
+    }
+    struct CountCase {
+        const char* direction;
+        const char* selector;
+        std::int64_t expected;
+    };
+    for (const CountCase& c : {CountCase{"upload", "theory", 2}, CountCase{"upload", "complete", 1},
+                               CountCase{"upload", "partial", 1}, CountCase{"download", "theory", 2},
+                               CountCase{"download", "complete", 1}, CountCase{"download", "partial", 1},
+                               CountCase{"Upload", "theory", 0}, CountCase{"upload", "total", 0}}) {
+        EXPECT_EQ(list.count_machine(c.direction, c.selector), c.expected) << c.direction << " " << c.selector;
+    }
+    EXPECT_EQ(clsFileList{}.size_machine("upload", "theory"), 0);
+    EXPECT_EQ(clsFileList{}.count_machine("upload", "theory"), 0);
+}
+
+TEST(clsFileList, FileListNames)
+{
+    struct Case {
+        const char* direction;
+        const char* name;
+        bool file_list;
+    };
+    for (const Case& c : {Case{"upload", "MyList.bz2", true}, Case{"upload", "C:\\Share\\MyList.bz2", false},
+                          Case{"upload", "mylist.bz2", false}, Case{"download", "C:\\DC++\\bob.DcLst", true},
+                          Case{"download", ".DcLst", true}, Case{"download", "bob.dclst", false},
+                          Case{"download", "a.txt", false}}) {
+        clsFileList list;
+        list.add_file(make_record(c.direction, 1, 1, c.name, 1, 1));
+        list.stats_machine();
+        EXPECT_EQ(list.count_UL_MyList() + list.count_DL_MyList(), c.file_list ? 1 : 0) << c.name;
+        EXPECT_EQ(list.count_UL_Complete() + list.count_DL_Complete(), 1) << c.name;
+    }
+}
+
+// Speed sums keep their fractions in both directions; each average divides
+// by the records of its own direction.
+TEST(clsFileList, AverageSpeedsPerDirection)
+{
+    clsFileList list;
+    list.add_file(make_record("upload", 1, 1, "a", 10.5, 1));
+    list.add_file(make_record("upload", 1, 1, "b", 20.25, 1));
+    list.add_file(make_record("download", 1, 1, "c", 8.4, 1));
+    list.add_file(make_record("download", 1, 1, "d", 8.6, 1));
+    list.stats_machine();
+    EXPECT_DOUBLE_EQ(list.speed_UL_average(), 15.375);
+    EXPECT_DOUBLE_EQ(list.speed_DL_average(), 8.5);
+
+    clsFileList uploads_only;
+    uploads_only.add_file(make_record("upload", 1, 1, "a", 42.5, 1));
+    uploads_only.stats_machine();
+    EXPECT_EQ(uploads_only.speed_UL_average(), 42.5);
+    EXPECT_EQ(uploads_only.speed_DL_average(), 0);
+}
+
+TEST(clsFileList, RecordsOfNoDirectionAreSkipped)
+{
+    clsFileList list;
+    list.add_file(make_record("Upload", 100, 100, "a", 1, 1));
+    list.stats_machine();
+    EXPECT_EQ(list.filecount(), 1);
+    EXPECT_EQ(list.count_UL_Complete() + list.count_DL_Complete(), 0);
+    EXPECT_EQ(list.size_UL_Theory(), 0);
+}
+
+// Far more records than a 16-bit count holds, none dropped.
+TEST(clsFileList, HoldsMoreThan32767Records)
+{
+    clsFileList list;
+    constexpr std::int64_t kRecords = 70000;
+    for (std::int64_t i = 0; i < kRecords; ++i) list.add_file(make_record("download", 10, 10, "f", 40000, 1));
+    list.stats_machine();
+    EXPECT_EQ(list.filecount(), kRecords);
+    EXPECT_EQ(list.count_DL_Complete(), kRecords);
+    EXPECT_EQ(list.size_DL_Theory(), 10.0 * kRecords);
+    EXPECT_EQ(list.speed_DL_average(), 40000);
+    EXPECT_EQ(list.timetaken_DL(), kRecords);
+}
+
+} // namespace
+} // namespace brimwold

@@ -1,0 +1,92 @@
+#include "model/clsFileProperties.h"
+
+#include <gtest/gtest.h>
+
+#include <type_traits>
+
+namespace brimwold {
+namespace {
+
+static_assert(!std::is_copy_constructible_v<clsFileProperties>, "records are shared, never copied");
+
+TEST(clsFileProperties, FreshRecordIsEmpty)
+{
+    const clsFileProperties r;
+    EXPECT_EQ(r.FileName(), "");
+    EXPECT_EQ(r.ulordl(), "");
+    EXPECT_EQ(r.fdate(), "");
+    EXPECT_EQ(r.ftime(), "");
+    EXPECT_EQ(r.sizeComp(), 0);
+    EXPECT_EQ(r.sizePart(), 0);
+    EXPECT_EQ(r.speed(), 0);
+    EXPECT_EQ(r.timetaken(), 0);
+    EXPECT_TRUE(r.is_complete());
+    EXPECT_EQ(r.sizeTheory(), "0");
+}
+
+TEST(clsFileProperties, SettersStoreValuesUnchanged)
+{
+    clsFileProperties r;
+    r.set_FileName("C:\\Share\\a b.mp3");
+    r.set_ulordl("download");
+    r.set_fdate("2004-03-15");
+    r.set_ftime("21:07");
+    r.set_sizeComp(4194304);
+    r.set_sizePart(1048576);
+    r.set_speed(12.5);
+    r.set_timetaken(82);
+    EXPECT_EQ(r.FileName(), "C:\\Share\\a b.mp3");
+    EXPECT_EQ(r.ulordl(), "download");
+    EXPECT_EQ(r.direction(), Direction::download);
+    EXPECT_EQ(r.fdate(), "2004-03-15");
+    EXPECT_EQ(r.ftime(), "21:07");
+    EXPECT_EQ(r.sizeComp(), 4194304);
+    EXPECT_EQ(r.sizePart(), 1048576);
+    EXPECT_EQ(r.speed(), 12.5);
+    EXPECT_EQ(r.timetaken(), 82);
+}
+
+TEST(clsFileProperties, OnlyTheExactDirectionWordsAreDirections)
+{
+    clsFileProperties r;
+    for (const char* word : {"Upload", "uploads", "", "DOWNLOAD"}) {
+        r.set_ulordl(word);
+        EXPECT_EQ(r.direction(), Direction::none) << word;
+        EXPECT_EQ(r.ulordl(), "") << word;
+    }
+    r.set_ulordl("upload");
+    EXPECT_EQ(r.ulordl(), "upload");
+}
+
+// The theory size is the bytes the transfer moved, the bracketed number,
+// whether the record is complete or resumed; it is never the bytes left over.
+TEST(clsFileProperties, TheorySizeIsTheBytesMoved)
+{
+    struct Case {
+        double comp, part;
+        bool complete;
+        const char* theory;
+    };
+    for (const Case& c : {Case{5000, 5000, true, "5000"}, Case{5000, 1200, false, "1200"},
+                          Case{1200, 5000, false, "5000"}, Case{0, 0, true, "0"},
+                          Case{4194304, 1048576, false, "1048576"}, Case{5000, -1, false, ""}}) {
+        clsFileProperties r;
+        r.set_sizeComp(c.comp);
+        r.set_sizePart(c.part);
+        EXPECT_EQ(r.is_complete(), c.complete) << c.comp << " " << c.part;
+        EXPECT_EQ(r.sizeTheory(), c.theory) << c.comp << " " << c.part;
+    }
+}
+
+TEST(clsFileProperties, PlainNumberText)
+{
+    EXPECT_EQ(plain_number_text(4194304), "4194304");
+    EXPECT_EQ(plain_number_text(999999999999999), "999999999999999");
+    EXPECT_EQ(plain_number_text(12.5), "12.5");
+    EXPECT_EQ(plain_number_text(0.1 + 0.2), "0.3");
+    EXPECT_EQ(plain_number_text(-0.0), "0");
+    EXPECT_EQ(plain_number_text(1e15), "1e+15");
+}
+
+} // namespace
+} // namespace brimwold

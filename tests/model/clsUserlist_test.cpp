@@ -1,0 +1,137 @@
+#include "model/clsUserlist.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace brimwold {
+namespace {
+
+clsFileProperties record(std::string_view ulordl, double bytes, double speed, std::string name = "f")
+{
+    clsFileProperties r;
+    r.set_FileName(std::move(name));
+    r.set_sizeComp(bytes);
+    r.set_sizePart(bytes);
+    r.set_speed(speed);
+    r.set_timetaken(10);
+    r.set_ulordl(ulordl);
+    return r;
+}
+
+void tally(clsUserlist& users)
+{
+    for (std::int64_t i = 0; i < users.numUsers(); ++i) users.user_index(i).filelist().stats_machine();
+    users.userlist_stat_machine();
+}
+
+TEST(clsUserlist, NewListHasNoUsersAndZeroTotals)
+{
+    clsUserlist users;
+    EXPECT_EQ(users.numUsers(), 0);
+    EXPECT_EQ(users.userexists("alpha"), -1);
+    EXPECT_EQ(users.userexists(""), -1);
+    EXPECT_EQ(users.user_info("alpha"), nullptr);
+    EXPECT_THROW(users.user_index(0), std::out_of_range);
+    users.userlist_stat_machine();
+    EXPECT_EQ(users.count_total_UL(), 0);
+    EXPECT_EQ(users.size_total_DL(), 0);
+    EXPECT_EQ(users.speed_users_UL(), 0);
+}
+
+TEST(clsUserlist, LooksUpUsersByExactNickname)
+{
+    clsUserlist users;
+    EXPECT_EQ(users.add_user("alpha"), 0);
+    EXPECT_EQ(users.add_user("beta"), 1);
+    struct Case {
+        const char* nick;
+        std::int64_t position;
+    };
+    for (const Case& c : {Case{"alpha", 0}, Case{"beta", 1}, Case{"Beta", -1}, Case{"gamma", -1}, Case{"", -1},
+                          Case{"beta ", -1}}) {
+        EXPECT_EQ(users.userexists(c.nick), c.position) << '"' << c.nick << '"';
+    }
+    EXPECT_EQ(users.user_index(0).user(), "alpha");
+    EXPECT_EQ(users.user_info("beta"), &users.user_index(1));
+    EXPECT_EQ(users.numUsers(), 2);
+}
+
+TEST(clsUserlist, NicknamesAreStoredUnchanged)
+{
+    clsUserlist users;
+    for (const char* nick : {" lead", "trail ", "MiXeD", "[a,b]", "Zoë"}) users.add_user(nick);
+    EXPECT_EQ(users.user_index(0).user(), " lead");
+    EXPECT_EQ(users.user_index(1).user(), "trail ");
+    EXPECT_EQ(users.userexists("MiXeD"), 2);
+    EXPECT_EQ(users.userexists("mixed"), -1);
+    EXPECT_EQ(users.userexists("Zoë"), 4);
+}
+
+TEST(clsUserlist, InsertUserInfoFilesTheRecordItself)
+{
+    clsUserlist users;
+    users.add_user("alpha");
+    const clsFileProperties& first = users.insertUserInfo("alpha", record("upload", 1, 1, "one"));
+    const clsFileProperties& second = users.insertUserInfo("alpha", record("download", 2, 2, "two"));
+    const clsFileList& list = users.user_info("alpha")->filelist();
+    ASSERT_EQ(list.filecount(), 2);
+    EXPECT_EQ(&list.retrieve_file(0), &first);
+    EXPECT_EQ(&list.retrieve_file(1), &second);
+    EXPECT_EQ(list.retrieve_file(1).FileName(), "two");
+    EXPECT_THROW(users.insertUserInfo("nobody", record("upload", 1, 1)), std::out_of_range);
+}
+
+TEST(clsUserlist, GrandTotals)
+{
+    clsUserlist users;
+    users.add_user("a");
+    users.add_user("b");
+    users.add_user("c");
+    users.insertUserInfo("a", record("upload", 1000, 10, "MyList.bz2"));
+    users.insertUserInfo("a", record("download", 500, 4, "x.DcLst"));
+    users.insertUserInfo("b", record("upload", 3000, 20));
+    users.insertUserInfo("b", record("upload", 2000, 40));
+    users.insertUserInfo("c", record("download", 7000, 8));
+    tally(users);
+
+    EXPECT_EQ(users.count_total_UL(), 3);
+    EXPECT_EQ(users.count_total_DL(), 2);
+    EXPECT_EQ(users.size_total_UL(), 6000);
+    EXPECT_EQ(users.size_total_DL(), 7500);
+    EXPECT_EQ(users.timetaken_total_UL(), 30);
+    EXPECT_EQ(users.timetaken_total_DL(), 20);
+    EXPECT_EQ(users.speed_total_UL(), 10 + 30); // a's average 10, b's average 30
+    EXPECT_EQ(users.speed_users_UL(), 2);       // c has no upload
+    EXPECT_EQ(users.speed_total_DL(), 4 + 8);
+    EXPECT_EQ(users.speed_users_DL(), 2);
+    EXPECT_EQ(users.mylist_total_UL(), 1);
+    EXPECT_EQ(users.mylist_total_DL(), 1);
+}
+
+TEST(clsUserlist, StatMachineAddsToWhatIsThere)
+{
+    clsUserlist users;
+    users.add_user("a");
+    users.insertUserInfo("a", record("upload", 1000, 10, "MyList.bz2"));
+    tally(users);
+    users.userlist_stat_machine();
+    EXPECT_EQ(users.count_total_UL(), 2);
+    EXPECT_EQ(users.size_total_UL(), 2000);
+    EXPECT_EQ(users.mylist_total_UL(), 2);
+    EXPECT_EQ(users.speed_users_UL(), 2);
+}
+
+// More users than a 16-bit position holds.
+TEST(clsUserlist, HoldsMoreThan32766Users)
+{
+    clsUserlist users;
+    constexpr std::int64_t kUsers = 40000;
+    for (std::int64_t i = 0; i < kUsers; ++i) users.add_user("user" + std::to_string(i));
+    EXPECT_EQ(users.numUsers(), kUsers);
+    EXPECT_EQ(users.userexists("user39999"), 39999);
+    EXPECT_EQ(users.user_index(32767).user(), "user32767");
+}
+
+} // namespace
+} // namespace brimwold
