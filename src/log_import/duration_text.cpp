@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdio>
 #include <limits>
+#include <optional>
 
 namespace brimwold {
 
@@ -101,9 +102,32 @@ private:
     std::string number_; // short numbers stay in the small-string buffer
 };
 
+// Whole numbers of up to 15 digits with nothing that could continue them,
+// the bulk of a log's numbers, are exact as doubles and need no scanner.
+std::optional<double> plain_whole_number(std::string_view text) noexcept
+{
+    std::size_t i = 0;
+    while (i < text.size() && is_ignored(text[i])) ++i;
+    const std::size_t first = i;
+    std::uint64_t value = 0;
+    while (i < text.size() && is_digit(text[i]) && i - first < 15) value = value * 10 + static_cast<unsigned>(text[i++] - '0');
+    if (i == first || i - first == 15) return std::nullopt;
+    if (i < text.size()) {
+        const char next = text[i];
+        if (next == '.' || next == 'e' || next == 'E' || next == 'd' || next == 'D' || is_ignored(next)) {
+            return std::nullopt;
+        }
+    }
+    return static_cast<double>(value);
+}
+
 } // namespace
 
-double leading_number(std::string_view text) { return NumberScanner(text).read(); }
+double leading_number(std::string_view text)
+{
+    if (const std::optional<double> whole = plain_whole_number(text)) return *whole;
+    return NumberScanner(text).read();
+}
 
 double parse_duration(std::string_view text)
 {

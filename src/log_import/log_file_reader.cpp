@@ -30,6 +30,15 @@ std::FILE* open_for_reading(const std::filesystem::path& path)
 #endif
 }
 
+// A plain loop: find_first_of would search the two-character set once per byte.
+std::size_t find_line_end(std::string_view bytes, std::size_t from) noexcept
+{
+    for (std::size_t i = from; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n' || bytes[i] == '\r') return i;
+    }
+    return std::string_view::npos;
+}
+
 std::string system_reason(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 } // namespace
@@ -62,7 +71,7 @@ void LogLineSplitter::feed(std::string_view bytes)
 
     std::size_t start = 0;
     while (true) {
-        const std::size_t end = bytes.find_first_of("\r\n", start);
+        const std::size_t end = find_line_end(bytes, start);
         if (end == std::string_view::npos) break;
         const std::string_view piece = bytes.substr(start, end - start);
         if (pending_.empty()) {

@@ -1,0 +1,97 @@
+// Import speed on generated logs: bench/import_bench [--benchmark_filter=...]
+// The logs are written once into a temp folder and removed at the end.
+
+#include "log_import/import_run.h"
+#include "log_import/log_line_parser.h"
+
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+
+namespace {
+
+using namespace brimwold;
+
+class AnswerYes final : public ImportPrompts {
+public:
+    bool ask_yes_no(const ImportMessage&) override { return true; }
+    void tell(const ImportMessage&) override {}
+    void show_error(const ImportMessage&) override {}
+};
+
+std::string log_line(std::mt19937& random, std::string_view marker, int users)
+{
+    const int user = static_cast<int>(random() % static_cast<unsigned>(users));
+    const unsigned size = 1000 + random() % 700000000;
+    const unsigned part = random() % 4 == 0 ? size / 3 : size;
+    return "2005-06-02 19:20: D:\\Share\\Music\\Some Artist\\Album " + std::to_string(random() % 500) + "\\track"
+         + std::to_string(random() % 20) + ".mp3 " + std::string(marker) + " user" + std::to_string(user) + ", "
+         + std::to_string(size) + " (" + std::to_string(part) + "), " + std::to_string(random() % 900) + "."
+         + std::to_string(10 + random() % 90) + " kB/s, 0:" + std::to_string(10 + random() % 50) + ":"
+         + std::to_string(10 + random() % 50);
+}
+
+// A folder with an upload and a download log of `lines` lines each.
+class GeneratedLogs {
+public:
+    GeneratedLogs(int lines, int users)
+        : folder_(std::filesystem::temp_directory_path() / ("brimwold-bench-" + std::to_string(lines)))
+    {
+        std::filesystem::create_directories(folder_);
+        std::mt19937 random(42);
+        for (const auto& [name, marker] : {std::pair{"Uploads.log", "uploaded to"}, {"Downloads.log", "downloaded from"}}) {
+            std::ofstream out(folder_ / name, std::ios::binary);
+            for (int i = 0; i < lines; ++i) {
+                const std::string line = log_line(random, marker, users);
+                bytes_ += static_cast<std::int64_t>(line.size()) + 2;
+                out << line << "\r\n";
+            }
+        }
+    }
+    ~GeneratedLogs() { std::filesystem::remove_all(folder_); }
+
+    const std::filesystem::path& folder() const { return folder_; }
+    std::int64_t bytes() const { return bytes_; }
+
+private:
+    std::filesystem::path folder_;
+    std::int64_t bytes_ = 0;
+};
+
+void BM_ImportAndTally(benchmark::State& state)
+{
+    const int lines = static_cast<int>(state.range(0));
+    const GeneratedLogs logs(lines, static_cast<int>(state.range(1)));
+    for (auto _ : state) {
+        clsUserlist users;
+        AnswerYes prompts;
+        ImportSummary summary;
+        if (!import_logs(logs.folder(), users, prompts, summary)) state.SkipWithError("import failed");
+        for (std::int64_t i = 0; i < users.numUsers(); ++i) users.user_index(i).filelist().stats_machine();
+        users.userlist_stat_machine();
+        benchmark::DoNotOptimize(users.size_total_UL());
+    }
+    state.SetItemsProcessed(state.iterations() * 2 * lines);
+    state.SetBytesProcessed(state.iterations() * logs.bytes());
+}
+BENCHMARK(BM_ImportAndTally)->Args({100000, 50000})->Args({500000, 5000})->Args({500000, 200000})->Unit(benchmark::kMillisecond);
+
+void BM_ParseLine(benchmark::State& state)
+{
+    std::mt19937 random(7);
+    std::vector<std::string> lines;
+    for (int i = 0; i < 4096; ++i) lines.push_back(log_line(random, "uploaded to", 1000));
+    std::size_t i = 0;
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(read_log_line(lines[i++ % lines.size()], Direction::upload));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_ParseLine);
+
+} // namespace
+
+BENCHMARK_MAIN();
