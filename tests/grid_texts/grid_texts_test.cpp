@@ -97,6 +97,17 @@ TEST(grid_texts, UserListRow)
     EXPECT_EQ(user_list_row(l.users.user_index(1), kGerman), (QStringList{"Bob", "0,00", "0,00", "0,00", "0,00"}));
 }
 
+// A resumed upload counts the bytes it moved.
+TEST(grid_texts, ResumedTransferCountsTheBytesMoved)
+{
+    const Loaded l({
+        {"upload",
+         "2004-03-15 21:07: C:\\Share\\Music\\track01.mp3 uploaded to SomeUser, 4194304 (1048576), 12.50 kB/s, 0:01:22"},
+    });
+    EXPECT_EQ(user_list_row(l.users.user_index(0), kEnglish), (QStringList{"SomeUser", "1.05", "0.00", "0.00", "0.00"}));
+    EXPECT_EQ(file_list_row(l.users.user_index(0).filelist().retrieve_file(0), kEnglish)[1], "1,048.576");
+}
+
 TEST(grid_texts, UserStatistics)
 {
     const Loaded l({

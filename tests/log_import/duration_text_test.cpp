@@ -18,7 +18,8 @@ TEST(leading_number, ReadsTheNumberAtTheStart)
                           Case{"", 0}, Case{"12.50 ", 12.5}, Case{"4), 5 ", 4}, Case{", 512 ", 0},
                           Case{"-3.5x", -3.5}, Case{"+7", 7}, Case{"1.5E3", 1500}, Case{"2d2", 200},
                           Case{"1e", 1}, Case{"1e+", 1}, Case{"5.", 5}, Case{".25", 0.25}, Case{"3,75", 3},
-                          Case{"\t1\n2", 12}, Case{"-", 0}, Case{"1e-400", 0}}) {
+                          Case{"\t1\n2", 12}, Case{"-", 0}, Case{"1e-400", 0}, Case{"007", 7},
+                          Case{"123456789012345678", 123456789012345678.0}, Case{"999999999999999)", 999999999999999}}) {
         EXPECT_DOUBLE_EQ(leading_number(c.text), c.value) << '"' << c.text << '"';
     }
     EXPECT_TRUE(std::isinf(leading_number("1e999")));

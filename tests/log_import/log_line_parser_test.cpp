@@ -175,6 +175,17 @@ TEST(read_log_line, FirstLandmarkWins)
     EXPECT_EQ(comma.record.sizePart(), 1048576);
 }
 
+// No line-length limit: landmarks far past any 16-bit position are found.
+TEST(read_log_line, VeryLongLines)
+{
+    const std::string folder = "D:\\" + std::string(70000, 'x') + "\\";
+    const Parsed f = read_upload(upload_line(folder + "song.mp3", std::string(40000, 'n'), "7 (7)"));
+    EXPECT_EQ(f.record.FileName(), folder + "song.mp3");
+    EXPECT_EQ(f.nickname.size(), 40000u);
+    EXPECT_EQ(f.record.sizePart(), 7);
+    EXPECT_EQ(f.record.timetaken(), 82);
+}
+
 TEST(read_log_line, NonAsciiTextIsKept)
 {
     const Parsed f = read_upload(upload_line("Musik\\Grüße.mp3", "Zoë", "1 (1)"));
