@@ -19,33 +19,25 @@ bool is_upload_file_list(std::string_view file_name) noexcept { return file_name
 
 bool is_download_file_list(std::string_view file_name) noexcept { return file_name.ends_with(".DcLst"); }
 
+void clsFileList::Tally::add(const clsFileProperties& f, bool file_list) noexcept
+{
+    size_theory += f.theory_size();
+    size_complete += f.sizeComp();
+    size_partial += f.sizeComp() - f.sizePart();
+    if (!f.is_complete()) ++partial;
+    ++all;
+    if (file_list) ++mylist;
+    speed_sum += f.speed();
+    timetaken += f.timetaken();
+}
+
 void clsFileList::stats_machine()
 {
     for (const clsFileProperties& f : files_) {
-        const double partial_size = f.sizeComp() - f.sizePart();
         switch (f.direction()) {
-        case Direction::upload:
-            size_UL_Theory_ += f.theory_size();
-            size_UL_Complete_ += f.sizeComp();
-            size_UL_Partial_ += partial_size;
-            if (!f.is_complete()) ++count_UL_Partial_;
-            ++count_UL_Complete_;
-            if (is_upload_file_list(f.FileName())) ++count_UL_MyList_;
-            speed_UL_sum_ += f.speed();
-            timetaken_UL_ += f.timetaken();
-            break;
-        case Direction::download:
-            size_DL_Theory_ += f.theory_size();
-            size_DL_Complete_ += f.sizeComp();
-            size_DL_Partial_ += partial_size;
-            if (!f.is_complete()) ++count_DL_Partial_;
-            ++count_DL_Complete_;
-            if (is_download_file_list(f.FileName())) ++count_DL_MyList_;
-            speed_DL_sum_ += f.speed();
-            timetaken_DL_ += f.timetaken();
-            break;
-        case Direction::none:
-            break;
+        case Direction::upload: ul_.add(f, is_upload_file_list(f.FileName())); break;
+        case Direction::download: dl_.add(f, is_download_file_list(f.FileName())); break;
+        case Direction::none: break;
         }
     }
 }
@@ -81,16 +73,6 @@ std::int64_t clsFileList::count_machine(std::string_view ulordl, std::string_vie
         }
     }
     return count;
-}
-
-double clsFileList::speed_UL_average() const noexcept
-{
-    return count_UL_Complete_ == 0 ? 0.0 : speed_UL_sum_ / static_cast<double>(count_UL_Complete_);
-}
-
-double clsFileList::speed_DL_average() const noexcept
-{
-    return count_DL_Complete_ == 0 ? 0.0 : speed_DL_sum_ / static_cast<double>(count_DL_Complete_);
 }
 
 } // namespace brimwold

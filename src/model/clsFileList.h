@@ -37,46 +37,46 @@ public:
     // typeofcount: "theory" (every record), "complete", "partial".
     std::int64_t count_machine(std::string_view ulordl, std::string_view typeofcount) const;
 
-    std::int64_t count_UL_MyList() const noexcept { return count_UL_MyList_; }
-    std::int64_t count_DL_MyList() const noexcept { return count_DL_MyList_; }
+    std::int64_t count_UL_MyList() const noexcept { return ul_.mylist; }
+    std::int64_t count_DL_MyList() const noexcept { return dl_.mylist; }
     // Every record of the direction, complete or not.
-    std::int64_t count_UL_Complete() const noexcept { return count_UL_Complete_; }
-    std::int64_t count_DL_Complete() const noexcept { return count_DL_Complete_; }
-    std::int64_t count_UL_Partial() const noexcept { return count_UL_Partial_; }
-    std::int64_t count_DL_Partial() const noexcept { return count_DL_Partial_; }
+    std::int64_t count_UL_Complete() const noexcept { return ul_.all; }
+    std::int64_t count_DL_Complete() const noexcept { return dl_.all; }
+    std::int64_t count_UL_Partial() const noexcept { return ul_.partial; }
+    std::int64_t count_DL_Partial() const noexcept { return dl_.partial; }
 
-    double size_UL_Theory() const noexcept { return size_UL_Theory_; }
-    double size_DL_Theory() const noexcept { return size_DL_Theory_; }
-    double size_UL_Complete() const noexcept { return size_UL_Complete_; }
-    double size_DL_Complete() const noexcept { return size_DL_Complete_; }
-    double size_UL_Partial() const noexcept { return size_UL_Partial_; }
-    double size_DL_Partial() const noexcept { return size_DL_Partial_; }
-    double timetaken_UL() const noexcept { return timetaken_UL_; }
-    double timetaken_DL() const noexcept { return timetaken_DL_; }
+    double size_UL_Theory() const noexcept { return ul_.size_theory; }
+    double size_DL_Theory() const noexcept { return dl_.size_theory; }
+    double size_UL_Complete() const noexcept { return ul_.size_complete; }
+    double size_DL_Complete() const noexcept { return dl_.size_complete; }
+    double size_UL_Partial() const noexcept { return ul_.size_partial; }
+    double size_DL_Partial() const noexcept { return dl_.size_partial; }
+    double timetaken_UL() const noexcept { return ul_.timetaken; }
+    double timetaken_DL() const noexcept { return dl_.timetaken; }
 
     // Mean speed of the direction's records in kB/s; 0 when there are none.
-    double speed_UL_average() const noexcept;
-    double speed_DL_average() const noexcept;
+    double speed_UL_average() const noexcept { return ul_.speed_average(); }
+    double speed_DL_average() const noexcept { return dl_.speed_average(); }
 
 private:
-    std::deque<clsFileProperties> files_; // a deque keeps handed-out references valid
+    // The tallies of one direction.
+    struct Tally {
+        std::int64_t mylist = 0;
+        std::int64_t all = 0;
+        std::int64_t partial = 0;
+        double size_complete = 0; // sizeComp of every record
+        double size_partial = 0;  // sizeComp - sizePart of every record
+        double size_theory = 0;   // bytes moved
+        double speed_sum = 0;
+        double timetaken = 0;
 
-    std::int64_t count_UL_MyList_ = 0;
-    std::int64_t count_DL_MyList_ = 0;
-    std::int64_t count_UL_Complete_ = 0;
-    std::int64_t count_DL_Complete_ = 0;
-    std::int64_t count_UL_Partial_ = 0;
-    std::int64_t count_DL_Partial_ = 0;
-    double size_UL_Complete_ = 0;
-    double size_DL_Complete_ = 0;
-    double size_UL_Partial_ = 0;
-    double size_DL_Partial_ = 0;
-    double size_UL_Theory_ = 0;
-    double size_DL_Theory_ = 0;
-    double speed_UL_sum_ = 0;
-    double speed_DL_sum_ = 0;
-    double timetaken_UL_ = 0;
-    double timetaken_DL_ = 0;
+        void add(const clsFileProperties& f, bool file_list) noexcept;
+        double speed_average() const noexcept { return all == 0 ? 0.0 : speed_sum / static_cast<double>(all); }
+    };
+
+    std::deque<clsFileProperties> files_; // a deque keeps handed-out references valid
+    Tally ul_;
+    Tally dl_;
 };
 
 // Whether a record is a transfer of the remote user's or our own file list.

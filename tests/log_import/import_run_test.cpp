@@ -182,14 +182,9 @@ TEST(import_logs, FifoCountsAsMissingAndNeverHangs)
 // A log that is there but cannot be read stops the run with an error box.
 TEST(import_logs, UnreadableLogStopsTheRun)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "needs /proc";
-#else
-    // /proc/self/mem is a regular file whose first bytes never read.
-    if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc";
     const TempFolder folder;
+    if (!testing::make_unreadable_file(folder.path() / "Downloads.log")) GTEST_SKIP() << "no unreadable file here";
     folder.write("Uploads.log", kUploads);
-    std::filesystem::create_symlink("/proc/self/mem", folder.path() / "Downloads.log");
     ImportRun r;
     run(r, folder);
     EXPECT_FALSE(r.result);
@@ -199,7 +194,6 @@ TEST(import_logs, UnreadableLogStopsTheRun)
     EXPECT_NE(box.text.find(path_text(folder.path() / "Downloads.log")), std::string::npos) << box.text;
     EXPECT_NE(box.text.find(std::make_error_code(std::errc::io_error).message()), std::string::npos) << box.text;
     EXPECT_FALSE(r.summary.downloads.read);
-#endif
 }
 
 } // namespace

@@ -126,17 +126,12 @@ TEST(report, ExitCodesAndMessages)
 
 TEST(report, UnreadableLogExitsOne)
 {
-#ifdef _WIN32
-    GTEST_SKIP() << "needs /proc";
-#else
-    if (!std::filesystem::exists("/proc/self/mem")) GTEST_SKIP() << "no /proc";
     const TempFolder folder;
-    std::filesystem::create_symlink("/proc/self/mem", folder.path() / "Uploads.log");
+    if (!testing::make_unreadable_file(folder.path() / "Uploads.log")) GTEST_SKIP() << "no unreadable file here";
     const Result r = report(kEnglish, {folder.path().string()});
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.out.empty());
     EXPECT_NE(r.err.find("Uploads.log could not be read"), std::string::npos) << r.err;
-#endif
 }
 
 } // namespace

@@ -47,4 +47,19 @@ inline std::string crlf_lines(std::initializer_list<std::string_view> lines)
     return text;
 }
 
+// Makes `at` a regular file that opens but never reads (a link to
+// /proc/self/mem, whose first page is never mapped). False where the system
+// has no such file.
+inline bool make_unreadable_file(const std::filesystem::path& at)
+{
+#ifdef _WIN32
+    (void)at;
+    return false;
+#else
+    if (!std::filesystem::exists("/proc/self/mem")) return false;
+    std::filesystem::create_symlink("/proc/self/mem", at);
+    return true;
+#endif
+}
+
 } // namespace brimwold::testing
