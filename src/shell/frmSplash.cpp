@@ -1,0 +1,55 @@
+#include "frmSplash.h"
+
+#include "pictures.h"
+#include "windows/twips.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QScreen>
+
+namespace brimwold {
+
+frmSplash::frmSplash(std::function<void()> show_main_window)
+    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), Timer1(new QTimer(this)), imgLogo(new QLabel(this)),
+      show_main_window_(std::move(show_main_window))
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFocusPolicy(Qt::StrongFocus);
+    setFixedSize(twips_to_pixels(6945, this), twips_to_pixels(4995, this));
+    place(imgLogo, 60, 90, 6810, 4830);
+    imgLogo->setPixmap(splash_logo());
+    imgLogo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    imgLogo->setToolTip(QStringLiteral("FOOL! You have opened pandora's box!"));
+    Timer1->setSingleShot(true);
+    connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
+    Form_Load();
+}
+
+void frmSplash::Form_Load()
+{
+    if (windowState() != Qt::WindowNoState) return;
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->geometry();
+        move(area.left() + (area.width() - width()) / 2, area.top() + (area.height() - height()) / 2);
+    }
+    Timer1->start(kInterval);
+}
+
+void frmSplash::Timer1_Timer()
+{
+    show_main_window_();
+    close();
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* event)
+{
+    // Only keys that type a character end the program here.
+    if (!event->text().isEmpty()) {
+        Timer1->stop();
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
+}
+
+} // namespace brimwold

@@ -1,0 +1,22 @@
+#pragma once
+
+#include "log_import/import_run.h"
+
+#include <QWidget>
+
+namespace brimwold {
+
+// The import run's questions and notices as modal message boxes over `owner`.
+class MessageBoxPrompts final : public ImportPrompts {
+public:
+    explicit MessageBoxPrompts(QWidget* owner) : owner_(owner) {}
+
+    bool ask_yes_no(const ImportMessage& message) override;
+    void tell(const ImportMessage& message) override;
+    void show_error(const ImportMessage& message) override;
+
+private:
+    QWidget* owner_;
+};
+
+} // namespace brimwold

@@ -1,0 +1,356 @@
+#include "frmMain.h"
+
+#include "ClickableLabel.h"
+#include "MessageBoxPrompts.h"
+#include "frmUserFiles.h"
+#include "grid_commands.h"
+#include "grid_texts/grid_texts.h"
+#include "log_import/browse_for_folder.h"
+#include "shell/frmAbout.h"
+#include "shell/program_end.h"
+#include "twips.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QDesktopServices>
+#include <QMenuBar>
+#include <QUrl>
+
+namespace brimwold {
+
+namespace {
+
+const QColor kSelectedBack(95, 95, 143);
+const QColor kSelectedText(192, 189, 215);
+const QColor kCellText(45, 45, 143);
+const QColor kUserStatsCorner(128, 128, 255);
+constexpr int kAlignLeftCentre = 1;
+
+void set_grid_colours(FlexGrid* grid)
+{
+    grid->setBackColorSel(kSelectedBack);
+    grid->setForeColorSel(kSelectedText);
+    grid->setForeColor(kCellText);
+}
+
+// Column 0 holds the labels, column 1 a hidden copy of them so a copied
+// selection carries each row's label.
+void init_statistics_grid(FlexGrid* grid, const QStringList& labels)
+{
+    grid->setColWidth(0, 1815);
+    grid->setColWidth(1, 10);
+    grid->setColWidth(2, 1335);
+    grid->setColWidth(3, 1325);
+    const QStringList headers = grid_texts::statistics_column_headers();
+    grid->setTextMatrix(0, 2, headers[0]);
+    grid->setTextMatrix(0, 3, headers[1]);
+    for (int i = 0; i < labels.size(); ++i) {
+        grid->setTextMatrix(i + 1, 0, labels[i]);
+        grid->setTextMatrix(i + 1, 1, labels[i]);
+    }
+    for (int r = 0; r < grid->Rows(); ++r) grid->setCellBold(r, 0, true);
+    for (int c = 0; c < grid->Cols(); ++c) grid->setCellBold(0, c, true);
+    set_grid_colours(grid);
+}
+
+template <std::size_t N>
+void write_statistics(FlexGrid* grid, const std::array<grid_texts::StatisticsRow, N>& values)
+{
+    for (std::size_t row = 0; row < N; ++row) {
+        grid->setTextMatrix(static_cast<int>(row) + 1, 2, values[row][0]);
+        grid->setTextMatrix(static_cast<int>(row) + 1, 3, values[row][1]);
+    }
+}
+
+void open_menu_on_right_button(QMenu* menu, int button)
+{
+    if (button == 2) menu->popup(QCursor::pos());
+}
+
+} // namespace
+
+frmMain::frmMain(QWidget* parent)
+    : QMainWindow(parent),
+      choose_folder_([](QWidget* owner, const QString& title, const QString& start) {
+          return browse_for_folder(owner, title, start);
+      }),
+      make_prompts_([](QWidget* owner) { return std::make_unique<MessageBoxPrompts>(owner); })
+{
+    setWindowTitle(QStringLiteral("Brimwold v1.01arses"));
+    QFont font = this->font();
+    font.setPointSizeF(8.25);
+    setFont(font);
+    build_controls();
+    build_menus();
+    // Form_Load
+    data_loaded_ = false;
+    init_grids();
+}
+
+frmMain::~frmMain() = default;
+
+frmUserFiles* frmMain::fileListWindow() const { return files_; }
+
+frmAbout* frmMain::aboutWindow() const { return about_; }
+
+void frmMain::build_controls()
+{
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+    client->setFixedSize(twips_to_pixels(10200, client), twips_to_pixels(7110, client));
+
+    frmUL = new QGroupBox(QStringLiteral("User List"), client);
+    place(frmUL, 120, 120, 4935, 6855);
+    frmUL->setToolTip(QStringLiteral("A magnificent frame, if i do say so sir."));
+    fgUsers = new FlexGrid(30, 5, 1, 0, frmUL);
+    fgUsers->setObjectName(QStringLiteral("fgUsers"));
+    place(fgUsers, 120, 240, 4695, 6495);
+    fgUsers->setToolTip(QStringLiteral("A fine list of users indeed. Right click to explore vast treasures!"));
+    fgUsers->setBackColor(palette().color(QPalette::Base));
+    fgUsers->setFixedColors(palette().color(QPalette::Button), palette().color(QPalette::ButtonText));
+
+    frmUserInfo = new QGroupBox(QStringLiteral("User Statistics"), client);
+    place(frmUserInfo, 5280, 120, 4815, 2655);
+    frmUserInfo->setToolTip(QStringLiteral("A frame that can stand the test of time."));
+    fgUserStats = new FlexGrid(6, 4, 1, 1, frmUserInfo);
+    fgUserStats->setObjectName(QStringLiteral("fgUserStats"));
+    place(fgUserStats, 120, 240, 4575, 2295);
+    fgUserStats->setToolTip(QStringLiteral("Have  at you!"));
+    fgUserStats->setBackColor(palette().color(QPalette::Base));
+    fgUserStats->setFixedColors(palette().color(QPalette::Button), palette().color(QPalette::ButtonText));
+    cmdViewFiles = new QPushButton(QStringLiteral("View Files"), frmUserInfo);
+    place(cmdViewFiles, 3120, 1920, 1335, 375);
+    cmdViewFiles->setToolTip(QStringLiteral("The Hurt Locker resides in here."));
+    cmdViewFiles->raise(); // it lies over the grid's empty lower right
+
+    frmTotalstats = new QGroupBox(QStringLiteral("Total Statistics"), client);
+    place(frmTotalstats, 5280, 2880, 4815, 3135);
+    frmTotalstats->setToolTip(QStringLiteral("Another sturdy frame."));
+    fgTotalStats = new FlexGrid(8, 4, 1, 1, frmTotalstats);
+    fgTotalStats->setObjectName(QStringLiteral("fgTotalStats"));
+    place(fgTotalStats, 120, 240, 4575, 2775);
+    fgTotalStats->setToolTip(QStringLiteral("Impressive, no?"));
+    fgTotalStats->setBackColor(Qt::white);
+    fgTotalStats->setFixedColors(palette().color(QPalette::Button), palette().color(QPalette::ButtonText));
+
+    cmdGenerate = new QPushButton(QStringLiteral("&Generate"), client);
+    place(cmdGenerate, 5280, 6120, 1335, 375);
+    cmdGenerate->setToolTip(QStringLiteral("Click if you please."));
+    cmdQuit = new QPushButton(QStringLiteral("&Quit"), client);
+    place(cmdQuit, 5280, 6600, 1335, 375);
+    cmdQuit->setToolTip(QStringLiteral("Welcome to a world of pain!"));
+
+    picEmail = new QLabel(client);
+    picEmail->setObjectName(QStringLiteral("picEmail"));
+    place(picEmail, 6720, 6120, 3375, 855);
+    picEmail->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    picEmail->setCursor(Qt::PointingHandCursor);
+    picEmail->setFocusPolicy(Qt::StrongFocus);
+    Label2 = new QLabel(QStringLiteral("I can't find anything to do with this space, maybe...nah, or...nah, oh it "
+                                       "looks like I have run out."),
+                        picEmail);
+    place(Label2, 90, 75, 3135, 615);
+    Label2->setWordWrap(true);
+    Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblemailto = new ClickableLabel(QString::fromLatin1(kAuthorMailAddress), picEmail);
+    place(lblemailto, 2100, 495, 1095, 255);
+    QFont link_font = lblemailto->font();
+    link_font.setUnderline(true);
+    lblemailto->setFont(link_font);
+    QPalette link_palette = lblemailto->palette();
+    link_palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    lblemailto->setPalette(link_palette);
+    lblemailto->raise();
+    fit_link_label();
+
+    connect(cmdGenerate, &QPushButton::clicked, this, &frmMain::cmdGenerate_Click);
+    connect(cmdQuit, &QPushButton::clicked, this, &frmMain::cmdQuit_Click);
+    connect(cmdViewFiles, &QPushButton::clicked, this, &frmMain::cmdViewFiles_Click);
+    connect(lblemailto, &ClickableLabel::clicked, this, &frmMain::lblemailto_Click);
+    connect(fgUsers, &FlexGrid::Click, this, &frmMain::fgUsers_Click);
+    connect(fgUsers, &FlexGrid::MouseDown, this, &frmMain::fgUsers_MouseDown);
+    connect(fgUserStats, &FlexGrid::MouseDown, this, &frmMain::fgUserStats_MouseDown);
+    connect(fgTotalStats, &FlexGrid::MouseDown, this, &frmMain::fgTotalStats_MouseDown);
+
+    setTabOrder(cmdGenerate, cmdQuit);
+    setTabOrder(cmdQuit, cmdViewFiles);
+    setTabOrder(cmdViewFiles, fgTotalStats);
+    setTabOrder(fgTotalStats, fgUsers);
+    setTabOrder(fgUsers, fgUserStats);
+    setTabOrder(fgUserStats, picEmail);
+}
+
+// The address may be wider in the system's font than the space it was
+// designed for: widen the label to its text, keep it inside its box, and
+// below the wrapped text beside it.
+void frmMain::fit_link_label()
+{
+    const int margin = picEmail->frameWidth() + 2;
+    QRect r = lblemailto->geometry();
+    r.setWidth(std::max(r.width(), lblemailto->sizeHint().width()));
+    if (r.right() > picEmail->width() - margin) r.moveRight(picEmail->width() - margin);
+    const QRect text = Label2->geometry();
+    const int text_bottom = text.top() + Label2->heightForWidth(text.width());
+    if (r.top() < text_bottom) r.moveTop(text_bottom);
+    lblemailto->setGeometry(r);
+}
+
+void frmMain::build_menus()
+{
+    File = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuExit = File->addAction(QStringLiteral("E&xit"));
+    mnuAbout = menuBar()->addAction(QStringLiteral("About"));
+    connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
+    connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
+
+    mnuPopup = new QMenu(QStringLiteral("popup"), this);
+    mnuCopy = mnuPopup->addAction(QStringLiteral("&Copy"));
+    mnuSortAsc = mnuPopup->addAction(QStringLiteral("Sort Ascending"));
+    mnSortDes = mnuPopup->addAction(QStringLiteral("Sort Descending"));
+    connect(mnuCopy, &QAction::triggered, this, &frmMain::mnuCopy_Click);
+    connect(mnuSortAsc, &QAction::triggered, this, &frmMain::mnuSortAsc_Click);
+    connect(mnSortDes, &QAction::triggered, this, &frmMain::mnSortDes_Click);
+
+    mnuUserStats = new QMenu(QStringLiteral("CopyUserStats"), this);
+    mnuCopyUserStats = mnuUserStats->addAction(QStringLiteral("&Copy"));
+    connect(mnuCopyUserStats, &QAction::triggered, this, &frmMain::mnuCopyUserStats_Click);
+
+    mnuTotalStats = new QMenu(QStringLiteral("CopyTotalStats"), this);
+    mnuTotalCopy = mnuTotalStats->addAction(QStringLiteral("&Copy"));
+    connect(mnuTotalCopy, &QAction::triggered, this, &frmMain::mnuTotalCopy_Click);
+}
+
+void frmMain::init_grids()
+{
+    fgUsers->setColWidth(3, 0); // sort keys of columns 1 and 2
+    fgUsers->setColWidth(4, 0);
+    for (int c = 0; c < 3; ++c) fgUsers->setColWidth(c, 1455);
+    const QStringList headers = grid_texts::user_list_headers();
+    for (int c = 0; c < headers.size(); ++c) {
+        fgUsers->setTextMatrix(0, c, headers[c]);
+        fgUsers->setCellBold(0, c, true);
+    }
+    set_grid_colours(fgUsers);
+
+    init_statistics_grid(fgTotalStats, grid_texts::total_stats_labels());
+
+    init_statistics_grid(fgUserStats, grid_texts::user_stats_labels());
+    fgUserStats->setRow(0);
+    fgUserStats->setCol(0);
+    fgUserStats->setCornerColor(kUserStatsCorner);
+}
+
+void frmMain::showEvent(QShowEvent* event)
+{
+    QMainWindow::showEvent(event);
+    cmdGenerate->setFocus(Qt::OtherFocusReason);
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    // Closing the main window ends the program, as Quit does.
+    event->accept();
+    end_program();
+}
+
+void frmMain::cmdGenerate_Click()
+{
+    if (data_loaded_) return;
+    userlist_ = std::make_unique<clsUserlist>();
+    const QString folder = choose_folder_(this, QStringLiteral("Locate DC++ Log Files"), QString());
+    if (folder.isEmpty()) return;
+    std::unique_ptr<ImportPrompts> prompts = make_prompts_(this);
+    ImportSummary summary;
+    if (!import_logs(std::filesystem::path(folder.toStdU16String()), *userlist_, *prompts, summary)) return;
+    summary_ = summary;
+    data_loaded_ = true;
+    populate_fgtotalstats();
+    populate_fgusers();
+    if (userlist_->numUsers() > 0) populate_fguserstats(fgUsers->TextMatrix(1, 0));
+}
+
+void frmMain::populate_fgtotalstats()
+{
+    for (std::int64_t i = 0; i < userlist_->numUsers(); ++i) userlist_->user_index(i).filelist().stats_machine();
+    userlist_->userlist_stat_machine();
+    write_statistics(fgTotalStats, grid_texts::total_stats_values(*userlist_));
+}
+
+void frmMain::populate_fgusers()
+{
+    const std::int64_t n = userlist_ ? userlist_->numUsers() : 0;
+    fgUsers->beginFill();
+    fgUsers->setRows(static_cast<int>(n) + 1);
+    for (std::int64_t i = 0; i < n; ++i) {
+        const clsUser& user = userlist_->user_index(i);
+        const QStringList cells = grid_texts::user_list_row(user);
+        const int row = static_cast<int>(i) + 1;
+        for (int c = 0; c < cells.size(); ++c) fgUsers->setTextMatrix(row, c, cells[c]);
+        // The key columns show rounded gigabytes; sorts use the exact bytes.
+        fgUsers->setSortNumber(row, 3, user.filelist().size_UL_Theory());
+        fgUsers->setSortNumber(row, 4, user.filelist().size_DL_Theory());
+    }
+    fgUsers->endFill();
+}
+
+void frmMain::populate_fguserstats(const QString& nickname)
+{
+    if (!userlist_) return;
+    const clsUser* user = userlist_->user_info(nickname.toStdString());
+    if (!user) return;
+    fgUserStats->setTextMatrix(0, 0, QString::fromStdString(user->user()));
+    write_statistics(fgUserStats, grid_texts::user_stats_values(user->filelist()));
+}
+
+void frmMain::fgUsers_Click()
+{
+    const int row = fgUsers->MouseRow();
+    if (fgUsers->MouseCol() != 0 || row <= 0 || !data_loaded_) return;
+    const QString nickname = fgUsers->TextMatrix(row, 0);
+    fgUserStats->setTextMatrix(0, 0, nickname);
+    populate_fguserstats(nickname);
+}
+
+void frmMain::cmdViewFiles_Click()
+{
+    if (!data_loaded_ || !userlist_) return;
+    const QString nickname = fgUserStats->TextMatrix(0, 0);
+    if (!userlist_->user_info(nickname.toStdString())) return;
+    if (!files_) files_ = new frmUserFiles(this);
+    files_->show_user_files(*userlist_, nickname);
+}
+
+void frmMain::cmdQuit_Click() { end_program(); }
+
+void frmMain::mnuExit_Click()
+{
+    userlist_.reset();
+    end_program();
+}
+
+void frmMain::mnuAbout_Click()
+{
+    if (!about_) about_ = new frmAbout(this);
+    about_->show();
+    about_->raise();
+    about_->activateWindow();
+}
+
+void frmMain::Hyperlink_Click()
+{
+    // Whether a mail program answers is not ours to report.
+    QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromLatin1(kAuthorMailAddress)));
+}
+
+void frmMain::fgUsers_MouseDown(int button, int, int, int) { open_menu_on_right_button(mnuPopup, button); }
+void frmMain::fgUserStats_MouseDown(int button, int, int, int) { open_menu_on_right_button(mnuUserStats, button); }
+void frmMain::fgTotalStats_MouseDown(int button, int, int, int) { open_menu_on_right_button(mnuTotalStats, button); }
+
+void frmMain::mnuCopy_Click() { copy_selection(*fgUsers); }
+void frmMain::mnuCopyUserStats_Click() { copy_selection(*fgUserStats); }
+void frmMain::mnuTotalCopy_Click() { copy_selection(*fgTotalStats); }
+
+void frmMain::mnuSortAsc_Click() { sort_by_clicked_column(*fgUsers, true, {{1, 3}, {2, 4}}); }
+void frmMain::mnSortDes_Click() { sort_by_clicked_column(*fgUsers, false, {{1, 3}, {2, 4}}); }
+
+} // namespace brimwold

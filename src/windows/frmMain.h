@@ -1,0 +1,118 @@
+#pragma once
+
+#include "grid/FlexGrid.h"
+#include "log_import/import_run.h"
+#include "model/clsUserlist.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+
+#include <functional>
+#include <memory>
+
+namespace brimwold {
+
+class ClickableLabel;
+class frmUserFiles;
+class frmAbout;
+
+inline constexpr const char* kAuthorMailAddress = "brimwold@example.org";
+
+// The main window: the user list, one user's statistics and the totals, the
+// Generate, Quit and View Files buttons, the mail link and the menus.
+class frmMain final : public QMainWindow {
+    Q_OBJECT
+public:
+    // Asks for the log folder: owner, title, start folder; empty on cancel.
+    using FolderChooser = std::function<QString(QWidget*, const QString&, const QString&)>;
+    // Makes what answers the import run's questions.
+    using PromptsFactory = std::function<std::unique_ptr<ImportPrompts>(QWidget*)>;
+
+    explicit frmMain(QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    void setFolderChooser(FolderChooser chooser) { choose_folder_ = std::move(chooser); }
+    void setPromptsFactory(PromptsFactory factory) { make_prompts_ = std::move(factory); }
+
+    bool data_loaded() const { return data_loaded_; }
+    const clsUserlist* userlist() const { return userlist_.get(); }
+    const ImportSummary& import_summary() const { return summary_; }
+
+    // Fills the user list grid from the user list.
+    void populate_fgusers();
+    // Shows the statistics of the user named `nickname`.
+    void populate_fguserstats(const QString& nickname);
+    // Opens a new mail to the author.
+    void Hyperlink_Click();
+
+    // The file list and About windows, while they exist.
+    frmUserFiles* fileListWindow() const;
+    frmAbout* aboutWindow() const;
+
+    // Controls, named as the window was designed.
+    QGroupBox* frmUL;
+    FlexGrid* fgUsers;
+    QGroupBox* frmUserInfo;
+    FlexGrid* fgUserStats;
+    QPushButton* cmdViewFiles;
+    QGroupBox* frmTotalstats;
+    FlexGrid* fgTotalStats;
+    QPushButton* cmdGenerate;
+    QPushButton* cmdQuit;
+    QLabel* picEmail;
+    QLabel* Label2;
+    ClickableLabel* lblemailto;
+    QMenu* File;
+    QAction* mnuExit;
+    QAction* mnuAbout;
+    QMenu* mnuPopup;
+    QAction* mnuCopy;
+    QAction* mnuSortAsc;
+    QAction* mnSortDes;
+    QMenu* mnuUserStats;
+    QAction* mnuCopyUserStats;
+    QMenu* mnuTotalStats;
+    QAction* mnuTotalCopy;
+
+public slots:
+    void cmdGenerate_Click();
+    void cmdQuit_Click();
+    void mnuExit_Click();
+    void mnuAbout_Click();
+    void lblemailto_Click() { Hyperlink_Click(); }
+    void cmdViewFiles_Click();
+    void fgUsers_Click();
+    void fgUsers_MouseDown(int button, int shift, int x, int y);
+    void fgUserStats_MouseDown(int button, int shift, int x, int y);
+    void fgTotalStats_MouseDown(int button, int shift, int x, int y);
+    void mnuCopy_Click();
+    void mnuSortAsc_Click();
+    void mnSortDes_Click();
+    void mnuCopyUserStats_Click();
+    void mnuTotalCopy_Click();
+
+protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void build_controls();
+    void build_menus();
+    void fit_link_label();
+    void init_grids();
+    void populate_fgtotalstats();
+
+    bool data_loaded_ = false;
+    std::unique_ptr<clsUserlist> userlist_;
+    ImportSummary summary_;
+    FolderChooser choose_folder_;
+    PromptsFactory make_prompts_;
+    QPointer<frmUserFiles> files_;
+    QPointer<frmAbout> about_;
+};
+
+} // namespace brimwold

@@ -1,0 +1,134 @@
+#include "frmUserFiles.h"
+
+#include "grid_commands.h"
+#include "grid_texts/grid_texts.h"
+#include "twips.h"
+
+#include <QCursor>
+
+namespace brimwold {
+
+namespace {
+const QColor kSelectedBack(95, 95, 143);
+const QColor kSelectedText(192, 189, 215);
+const QColor kCellText(45, 45, 143);
+constexpr int kAlignLeftCentre = 1;
+constexpr int kSizeColumn = 1;
+constexpr int kSizeKeyColumn = 6;
+} // namespace
+
+frmUserFiles::frmUserFiles(QWidget* main_window) : QWidget(main_window, Qt::Window), main_window_(main_window)
+{
+    setWindowTitle(QStringLiteral("File List"));
+    QFont font = this->font();
+    font.setPointSizeF(8.25);
+    setFont(font);
+    setFixedSize(twips_to_pixels(10635, this), twips_to_pixels(4815, this));
+
+    frmFileList = new QGroupBox(QStringLiteral("File List"), this);
+    place(frmFileList, 120, 120, 10455, 4575);
+    frmFileList->setToolTip(QStringLiteral("Yes, a good frame."));
+    fgUserFiles = new FlexGrid(20, 7, 1, 0, frmFileList);
+    fgUserFiles->setObjectName(QStringLiteral("fgUserFiles"));
+    place(fgUserFiles, 120, 240, 10215, 3735);
+    fgUserFiles->setToolTip(QStringLiteral("Ah, a list of files, good find sir."));
+    fgUserFiles->setBackColor(palette().color(QPalette::Base));
+    fgUserFiles->setFixedColors(palette().color(QPalette::Button), palette().color(QPalette::ButtonText));
+    cmbUlOrDL = new QComboBox(frmFileList);
+    cmbUlOrDL->addItems({QStringLiteral("Uploads"), QStringLiteral("Downloads")});
+    place(cmbUlOrDL, 8640, 4080, 1695, 315);
+    cmbUlOrDL->setToolTip(QStringLiteral("Perform a selection."));
+    cmdReturn = new QPushButton(QStringLiteral("&Close"), frmFileList);
+    place(cmdReturn, 240, 4200, 1335, 375);
+    cmdReturn->setToolTip(QStringLiteral("A perfectly normal looking close button... OR IS IT!"));
+
+    mnuFilesCopy = new QMenu(QStringLiteral("Copy"), this);
+    mnuCopy = mnuFilesCopy->addAction(QStringLiteral("Copy"));
+    mnuSortAsc = mnuFilesCopy->addAction(QStringLiteral("Sort Ascending"));
+    mnuSortDes = mnuFilesCopy->addAction(QStringLiteral("Sort Descending"));
+
+    connect(cmbUlOrDL, &QComboBox::activated, this, &frmUserFiles::cmbUlOrDL_Click);
+    connect(cmdReturn, &QPushButton::clicked, this, &frmUserFiles::cmdReturn_Click);
+    connect(fgUserFiles, &FlexGrid::MouseDown, this, &frmUserFiles::fgUserFiles_MouseDown);
+    connect(mnuCopy, &QAction::triggered, this, &frmUserFiles::mnuCopy_Click);
+    connect(mnuSortAsc, &QAction::triggered, this, &frmUserFiles::mnuSortAsc_Click);
+    connect(mnuSortDes, &QAction::triggered, this, &frmUserFiles::mnuSortDes_Click);
+}
+
+void frmUserFiles::show_user_files(const clsUserlist& users, const QString& nickname)
+{
+    users_ = &users;
+    shown_user_ = nickname;
+    show();
+    raise();
+    activateWindow();
+    setWindowTitle(nickname + QStringLiteral("'s File List"));
+    populate_file_list(nickname);
+}
+
+void frmUserFiles::init_file_grid()
+{
+    fgUserFiles->setColWidth(0, 6500);
+    fgUserFiles->setColWidth(1, 1200);
+    fgUserFiles->setColWidth(2, 1200);
+    fgUserFiles->setColWidth(kSizeKeyColumn, 10);
+    fgUserFiles->setColAlignment(0, kAlignLeftCentre);
+    const QStringList headers = grid_texts::file_list_headers();
+    for (int c = 0; c < headers.size(); ++c) {
+        fgUserFiles->setTextMatrix(0, c, headers[c]);
+        fgUserFiles->setCellBold(0, c, true);
+    }
+    fgUserFiles->setBackColorSel(kSelectedBack);
+    fgUserFiles->setForeColorSel(kSelectedText);
+    fgUserFiles->setForeColor(kCellText);
+}
+
+void frmUserFiles::populate_file_list(const QString& p_user)
+{
+    const clsUser* user = users_ ? users_->user_info(p_user.toStdString()) : nullptr;
+    fgUserFiles->Clear();
+    init_file_grid();
+    const QString word = cmbUlOrDL->currentText().chopped(1).toLower();
+    const Direction direction = direction_from_word(word.toStdString());
+    if (!user || direction == Direction::none) {
+        fgUserFiles->setRows(1);
+        return;
+    }
+    const clsFileList& list = user->filelist();
+    // The tallies count every record of a direction once stats_machine has run.
+    const std::int64_t count = direction == Direction::upload ? list.count_UL_Complete() : list.count_DL_Complete();
+    fgUserFiles->beginFill();
+    fgUserFiles->setRows(static_cast<int>(count) + 1);
+    int r = 0;
+    for (std::int64_t i = 0; i < list.filecount() && r < count; ++i) {
+        const clsFileProperties& record = list.retrieve_file(i);
+        if (record.direction() != direction) continue;
+        const QStringList cells = grid_texts::file_list_row(record);
+        ++r;
+        for (int c = 0; c < cells.size(); ++c) fgUserFiles->setTextMatrix(r, c, cells[c]);
+        // The key column shows rounded megabytes; sorts use the exact bytes.
+        if (!cells[kSizeKeyColumn].isEmpty()) fgUserFiles->setSortNumber(r, kSizeKeyColumn, record.theory_size());
+    }
+    fgUserFiles->endFill();
+}
+
+void frmUserFiles::cmbUlOrDL_Click() { populate_file_list(shown_user_); }
+
+void frmUserFiles::cmdReturn_Click()
+{
+    hide();
+    main_window_->show();
+    main_window_->raise();
+    main_window_->activateWindow();
+}
+
+void frmUserFiles::fgUserFiles_MouseDown(int button, int, int, int)
+{
+    if (button == 2) mnuFilesCopy->popup(QCursor::pos());
+}
+
+void frmUserFiles::mnuCopy_Click() { copy_selection(*fgUserFiles); }
+void frmUserFiles::mnuSortAsc_Click() { sort_by_clicked_column(*fgUserFiles, true, {{kSizeColumn, kSizeKeyColumn}}); }
+void frmUserFiles::mnuSortDes_Click() { sort_by_clicked_column(*fgUserFiles, false, {{kSizeColumn, kSizeKeyColumn}}); }
+
+} // namespace brimwold

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "grid/FlexGrid.h"
+#include "model/clsUserlist.h"
+
+#include <QComboBox>
+#include <QGroupBox>
+#include <QMenu>
+#include <QPushButton>
+#include <QWidget>
+
+namespace brimwold {
+
+// One user's uploads or downloads, a row per transfer. One such window for
+// the program, kept when closed; it always lists the user its caption names.
+class frmUserFiles final : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmUserFiles(QWidget* main_window);
+
+    // Captions the window for `nickname`, fills it and brings it up.
+    void show_user_files(const clsUserlist& users, const QString& nickname);
+    // Refills the grid for `p_user` and the direction the drop-down shows.
+    void populate_file_list(const QString& p_user);
+
+    FlexGrid* fgUserFiles;
+    QGroupBox* frmFileList;
+    QComboBox* cmbUlOrDL;
+    QPushButton* cmdReturn;
+    QMenu* mnuFilesCopy;
+    QAction* mnuCopy;
+    QAction* mnuSortAsc;
+    QAction* mnuSortDes;
+
+public slots:
+    void cmbUlOrDL_Click();
+    void cmdReturn_Click();
+    void fgUserFiles_MouseDown(int button, int shift, int x, int y);
+    void mnuCopy_Click();
+    void mnuSortAsc_Click();
+    void mnuSortDes_Click();
+
+private:
+    void init_file_grid();
+
+    QWidget* main_window_;
+    const clsUserlist* users_ = nullptr;
+    QString shown_user_;
+};
+
+} // namespace brimwold

@@ -1,0 +1,79 @@
+#pragma once
+
+#include <QAbstractTableModel>
+#include <QColor>
+#include <QString>
+
+#include <vector>
+
+namespace brimwold {
+
+// The cells of a grid: texts, bold flags and optional sort numbers, stored
+// flat so a grid of 100,000 rows costs one string per cell and nothing more.
+// Row 0 .. fixedRows-1 and column 0 .. fixedCols-1 are the fixed cells.
+class GridModel final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    GridModel(int rows, int cols, int fixed_rows, int fixed_cols, QObject* parent = nullptr);
+
+    int rowCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : rows_; }
+    int columnCount(const QModelIndex& parent = {}) const override { return parent.isValid() ? 0 : cols_; }
+    QVariant data(const QModelIndex& index, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+
+    int fixedRows() const { return fixed_rows_; }
+    int fixedCols() const { return fixed_cols_; }
+    bool isFixed(int row, int col) const { return row < fixed_rows_ || col < fixed_cols_; }
+
+    // Rows are added or cut at the end; the cells that stay keep their text.
+    void setRows(int rows);
+    QString text(int row, int col) const { return cells_[index_of(row, col)].text; }
+    void setText(int row, int col, const QString& text);
+    bool bold(int row, int col) const { return cells_[index_of(row, col)].bold; }
+    void setBold(int row, int col, bool bold);
+    // A number a sort orders the cell by instead of its text.
+    void setSortNumber(int row, int col, double number);
+    // Between these, cell changes are not signalled one by one; the end
+    // signals them all at once. For filling many rows.
+    void beginBulkUpdate() { bulk_ = true; }
+    void endBulkUpdate();
+    // Empties every cell and drops its formatting.
+    void clear();
+
+    // Reorders rows fixedRows .. rows-1 by column `col`, keeping equal rows
+    // in their order. Cells that both read as numbers (sort numbers first,
+    // then the text in the default locale) compare as numbers, texts as text,
+    // and numbers come before texts.
+    void sortRows(int col, bool ascending);
+
+    // Colours of the ordinary cells, the fixed cells, and one extra
+    // background for a single cell.
+    void setColours(QColor back, QColor fore, QColor fixed_back, QColor fixed_fore);
+    void setCellBackground(int row, int col, QColor colour);
+
+private:
+    struct Cell {
+        QString text;
+        double sort_number = 0;
+        bool has_sort_number = false;
+        bool bold = false;
+    };
+    std::size_t index_of(int row, int col) const { return static_cast<std::size_t>(row) * cols_ + col; }
+    void cellChanged(int row, int col);
+
+    int rows_;
+    int cols_;
+    int fixed_rows_;
+    int fixed_cols_;
+    std::vector<Cell> cells_;
+    QColor back_{Qt::white};
+    QColor fore_{Qt::black};
+    QColor fixed_back_{Qt::lightGray};
+    QColor fixed_fore_{Qt::black};
+    bool bulk_ = false;
+    int special_row_ = -1;
+    int special_col_ = -1;
+    QColor special_back_;
+};
+
+} // namespace brimwold

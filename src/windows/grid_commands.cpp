@@ -1,0 +1,34 @@
+#include "grid_commands.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+
+namespace brimwold {
+
+void sort_by_clicked_column(FlexGrid& grid, bool ascending, std::initializer_list<SortKeyColumn> keys)
+{
+    if (grid.MouseCol() < 0) return;
+    grid.setCol(grid.MouseCol());
+    const int shown = grid.Col();
+    for (const SortKeyColumn& k : keys) {
+        if (k.shown == shown) grid.setCol(k.key);
+    }
+    grid.setSort(ascending ? 1 : 2);
+    if (grid.Col() != shown) grid.setCol(shown);
+}
+
+QString clipboard_text(const FlexGrid& grid)
+{
+    QString text = grid.Clip();
+    text.replace(QStringLiteral("\r"), QStringLiteral("\r\n"));
+    return text;
+}
+
+void copy_selection(const FlexGrid& grid)
+{
+    QClipboard* clipboard = QGuiApplication::clipboard();
+    clipboard->clear();
+    clipboard->setText(clipboard_text(grid));
+}
+
+} // namespace brimwold

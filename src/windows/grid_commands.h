@@ -1,0 +1,27 @@
+#pragma once
+
+#include "grid/FlexGrid.h"
+
+#include <QString>
+
+#include <initializer_list>
+
+namespace brimwold {
+
+// A shown column whose rows a sort orders by a hidden key column instead.
+struct SortKeyColumn {
+    int shown;
+    int key;
+};
+
+// Sorts every data row of `grid` by the column last under the pointer (or
+// its key column); the current cell ends in the clicked column.
+void sort_by_clicked_column(FlexGrid& grid, bool ascending, std::initializer_list<SortKeyColumn> keys = {});
+
+// The grid's selection as clipboard text: TAB between cells, CR LF between
+// rows, no line break after the last.
+QString clipboard_text(const FlexGrid& grid);
+// Replaces the clipboard's contents with that text.
+void copy_selection(const FlexGrid& grid);
+
+} // namespace brimwold
