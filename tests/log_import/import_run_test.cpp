@@ -1,5 +1,6 @@
 #include "log_import/import_run.h"
 
+#include "support/scripted_prompts.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -15,36 +16,8 @@ namespace brimwold {
 namespace {
 
 using testing::crlf_lines;
+using testing::ScriptedPrompts;
 using testing::TempFolder;
-
-// Answers the boxes from a script and records every box shown.
-class ScriptedPrompts final : public ImportPrompts {
-public:
-    explicit ScriptedPrompts(std::deque<bool> answers = {}) : answers_(std::move(answers)) {}
-
-    bool ask_yes_no(const ImportMessage& message) override
-    {
-        shown.push_back(message);
-        if (answers_.empty()) throw std::logic_error("unexpected question: " + std::string(message.title));
-        const bool answer = answers_.front();
-        answers_.pop_front();
-        return answer;
-    }
-    void tell(const ImportMessage& message) override { shown.push_back(message); }
-    void show_error(const ImportMessage& message) override { shown.push_back(message); }
-
-    std::vector<ImportBox> boxes() const
-    {
-        std::vector<ImportBox> result;
-        for (const ImportMessage& m : shown) result.push_back(m.box);
-        return result;
-    }
-
-    std::vector<ImportMessage> shown;
-
-private:
-    std::deque<bool> answers_;
-};
 
 const std::string kUploads = crlf_lines({
     "2004-02-11 08:02: Video\\Clip.mpg uploaded to RiverStone, 10485760 (10485760), 48.77 kB/s, 0:03:30",

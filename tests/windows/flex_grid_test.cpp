@@ -1,0 +1,202 @@
+#include "windows/grid/FlexGrid.h"
+#include "windows/grid_commands.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QSignalSpy>
+#include <QTest>
+
+using brimwold::FlexGrid;
+
+class FlexGridTest : public QObject {
+    Q_OBJECT
+
+    // Clicks a cell with a mouse button through the grid's viewport.
+    static void click(FlexGrid& grid, int row, int col, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(grid.viewport(), button, {}, grid.cellPosition(row, col) + QPoint(3, 3));
+    }
+
+    static QStringList column(const FlexGrid& grid, int col)
+    {
+        QStringList texts;
+        for (int r = grid.FixedRows(); r < grid.Rows(); ++r) texts << grid.TextMatrix(r, col);
+        return texts;
+    }
+
+    static void fill(FlexGrid& grid, const QList<QStringList>& rows)
+    {
+        grid.setRows(static_cast<int>(rows.size()) + grid.FixedRows());
+        for (int r = 0; r < rows.size(); ++r) {
+            for (int c = 0; c < rows[r].size(); ++c) grid.setTextMatrix(r + grid.FixedRows(), c, rows[r][c]);
+        }
+    }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void cellsRowsAndWidths()
+    {
+        FlexGrid grid(3, 4, 1, 1);
+        QCOMPARE(grid.Rows(), 3);
+        QCOMPARE(grid.Cols(), 4);
+        grid.setTextMatrix(2, 3, "x\ty");
+        QCOMPARE(grid.TextMatrix(2, 3), QString("x\ty"));
+        grid.setRows(5);
+        QCOMPARE(grid.TextMatrix(2, 3), QString("x\ty"));
+        QCOMPARE(grid.TextMatrix(4, 3), QString());
+        grid.setRows(2);
+        QCOMPARE(grid.Rows(), 2);
+        grid.setRows(3);
+        QCOMPARE(grid.TextMatrix(2, 3), QString()); // cut rows come back empty
+
+        grid.setColWidth(1, 0);
+        grid.setColWidth(2, 10);
+        grid.setColWidth(3, 1455);
+        QVERIFY(grid.isColumnHidden(1));
+        QVERIFY(grid.isColumnHidden(2));
+        QVERIFY(!grid.isColumnHidden(3));
+        QCOMPARE(grid.ColWidth(3), 1455);
+        QCOMPARE(grid.columnWidth(3), qRound(1455 * grid.logicalDpiX() / 1440.0));
+    }
+
+    void clipOfSelections_data()
+    {
+        QTest::addColumn<int>("row");
+        QTest::addColumn<int>("col");
+        QTest::addColumn<int>("rowSel");
+        QTest::addColumn<int>("colSel");
+        QTest::addColumn<QString>("clipboard");
+        QTest::newRow("one cell") << 1 << 0 << 1 << 0 << "song.mp3";
+        QTest::newRow("two rows, two columns") << 1 << 0 << 2 << 1 << "song.mp3\t1.5\r\nclip.avi\t20";
+        QTest::newRow("three rows, backwards") << 3 << 1 << 1 << 0 << "song.mp3\t1.5\r\nclip.avi\t20\r\n\t";
+        QTest::newRow("hidden column inside") << 1 << 1 << 1 << 3 << "1.5\t\tkey";
+        QTest::newRow("empty cell") << 3 << 0 << 3 << 0 << "";
+    }
+    void clipOfSelections()
+    {
+        QFETCH(int, row);
+        QFETCH(int, col);
+        QFETCH(int, rowSel);
+        QFETCH(int, colSel);
+        QFETCH(QString, clipboard);
+        FlexGrid grid(4, 4, 1, 0);
+        grid.setColWidth(2, 0);
+        fill(grid, {{"song.mp3", "1.5", "", "key"}, {"clip.avi", "20"}, {}});
+        grid.setSelection(row, col, rowSel, colSel);
+        brimwold::copy_selection(grid);
+        QCOMPARE(QGuiApplication::clipboard()->text(), clipboard);
+        QCOMPARE(grid.Clip(), QString(clipboard).replace("\r\n", "\r"));
+    }
+
+    void sortsByNumbersTextsAndSortNumbers()
+    {
+        FlexGrid grid(1, 3, 1, 0);
+        fill(grid, {{"bob", "1,234.57", "b"}, {"Al", "99.5", "a"}, {"carl", "N/A", "c"}, {"al", "99.5", "d"}, {"dan", "", "e"}});
+        grid.setCol(1);
+        grid.setSort(1);
+        QCOMPARE(column(grid, 0), QStringList({"Al", "al", "bob", "dan", "carl"})); // equal keys keep their order
+        grid.setSort(2);
+        QCOMPARE(column(grid, 0), QStringList({"carl", "dan", "bob", "Al", "al"}));
+        grid.setCol(0);
+        grid.setSort(1);
+        QCOMPARE(column(grid, 0), QStringList({"Al", "al", "bob", "carl", "dan"}));
+        QCOMPARE(grid.TextMatrix(0, 0), QString()); // the fixed row stays
+
+        // A sort number orders its cell in place of its text.
+        FlexGrid keys(4, 2, 1, 0);
+        fill(keys, {{"small", "0.00"}, {"big", "0.00"}, {"middle", "0.00"}});
+        keys.setSortNumber(1, 1, 400);
+        keys.setSortNumber(2, 1, 4000000);
+        keys.setSortNumber(3, 1, 40000);
+        keys.setCol(1);
+        keys.setSort(2);
+        QCOMPARE(column(keys, 0), QStringList({"big", "middle", "small"}));
+    }
+
+    void mouseSelectsCellsAndReportsThePointer()
+    {
+        FlexGrid grid(4, 4, 1, 1);
+        grid.resize(400, 200);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QSignalSpy clicks(&grid, &FlexGrid::Click);
+        QSignalSpy downs(&grid, &FlexGrid::MouseDown);
+
+        click(grid, 2, 3);
+        QCOMPARE(grid.MouseRow(), 2);
+        QCOMPARE(grid.MouseCol(), 3);
+        QCOMPARE(grid.Row(), 2);
+        QCOMPARE(grid.Col(), 3);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(downs.count(), 1);
+        QCOMPARE(downs.at(0).at(0).toInt(), 1);
+
+        // A right click reports the pointer but leaves the selection.
+        click(grid, 1, 1, Qt::RightButton);
+        QCOMPARE(downs.last().at(0).toInt(), 2);
+        QCOMPARE(grid.MouseRow(), 1);
+        QCOMPARE(grid.Row(), 2);
+        QCOMPARE(grid.Col(), 3);
+        QCOMPARE(clicks.count(), 1);
+
+        // The fixed column selects its row, the fixed row its column.
+        click(grid, 3, 0);
+        QCOMPARE(QList<int>({grid.Row(), grid.Col(), grid.RowSel(), grid.ColSel()}), QList<int>({3, 1, 3, 3}));
+        click(grid, 0, 2);
+        QCOMPARE(QList<int>({grid.Row(), grid.Col(), grid.RowSel(), grid.ColSel()}), QList<int>({1, 2, 3, 2}));
+        QVERIFY(!grid.isCellSelected(0, 2));
+
+        // Below the last row there is no cell.
+        QTest::mouseMove(grid.viewport(), QPoint(5, grid.viewport()->height() - 2));
+        QCOMPARE(grid.MouseRow(), -1);
+    }
+
+    void setColCollapsesTheSelection()
+    {
+        FlexGrid grid(5, 3, 1, 0);
+        grid.setSelection(1, 0, 4, 2);
+        grid.setCol(1);
+        QCOMPARE(QList<int>({grid.Row(), grid.Col(), grid.RowSel(), grid.ColSel()}), QList<int>({1, 1, 1, 1}));
+    }
+
+    void clearEmptiesCellsAndFormatting()
+    {
+        FlexGrid grid(3, 2, 1, 0);
+        grid.setTextMatrix(0, 0, "head");
+        grid.setCellBold(0, 0, true);
+        grid.setTextMatrix(2, 1, "x");
+        grid.Clear();
+        QCOMPARE(grid.TextMatrix(0, 0), QString());
+        QCOMPARE(grid.TextMatrix(2, 1), QString());
+        grid.setRow(0);
+        grid.setCol(0);
+        QVERIFY(!grid.CellFontBold());
+        QCOMPARE(grid.Rows(), 3);
+    }
+
+    // A hundred thousand rows fill and sort; the figures go to the log, not
+    // into an assertion.
+    void manyRows()
+    {
+        FlexGrid grid(1, 7, 1, 0);
+        QElapsedTimer timer;
+        timer.start();
+        grid.beginFill();
+        grid.setRows(100001);
+        for (int r = 1; r <= 100000; ++r) {
+            grid.setTextMatrix(r, 0, QString::number(r % 977));
+            grid.setTextMatrix(r, 1, QString::number(r));
+        }
+        grid.endFill();
+        const qint64 filled = timer.restart();
+        grid.setCol(0);
+        grid.setSort(1);
+        qInfo("100,000 rows: filled in %lld ms, sorted in %lld ms", filled, timer.elapsed());
+        QCOMPARE(grid.TextMatrix(1, 0), QString("0"));
+        QCOMPARE(grid.TextMatrix(100000, 0), QString("976"));
+    }
+};
+
+QTEST_MAIN(FlexGridTest)
+#include "flex_grid_test.moc"
