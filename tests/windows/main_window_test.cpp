@@ -1,0 +1,456 @@
+#include "support/window_fixture.h"
+#include "shell/frmAbout.h"
+#include "windows/ClickableLabel.h"
+#include "windows/frmUserFiles.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QMenuBar>
+#include <QTest>
+
+using namespace brimwold;
+using brimwold::testing::ScriptedMainWindow;
+using brimwold::testing::TempFolder;
+using brimwold::testing::write_three_user_logs;
+
+// Catches what the window asks the desktop to open.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> urls;
+public slots:
+    void open(const QUrl& url) { urls << url; }
+};
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+    static void click(FlexGrid* grid, int row, int col, Qt::MouseButton button = Qt::LeftButton)
+    {
+        QTest::mouseClick(grid->viewport(), button, {}, grid->cellPosition(row, col) + QPoint(3, 3));
+    }
+
+    static QStringList column(const FlexGrid* grid, int col)
+    {
+        QStringList texts;
+        for (int r = grid->FixedRows(); r < grid->Rows(); ++r) texts << grid->TextMatrix(r, col);
+        return texts;
+    }
+
+    static int pixels(int twips, const QWidget* w) { return qRound(twips * w->logicalDpiX() / 1440.0); }
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    void windowLayoutTextsAndMenus()
+    {
+        frmMain w;
+        QCOMPARE(w.windowTitle(), QString("Brimwold v1.01arses"));
+        const QList<QPair<QWidget*, QString>> tips = {
+            {w.frmUL, "A magnificent frame, if i do say so sir."},
+            {w.fgUsers, "A fine list of users indeed. Right click to explore vast treasures!"},
+            {w.frmUserInfo, "A frame that can stand the test of time."},
+            {w.fgUserStats, "Have  at you!"},
+            {w.cmdViewFiles, "The Hurt Locker resides in here."},
+            {w.frmTotalstats, "Another sturdy frame."},
+            {w.fgTotalStats, "Impressive, no?"},
+            {w.cmdGenerate, "Click if you please."},
+            {w.cmdQuit, "Welcome to a world of pain!"},
+        };
+        for (const auto& [widget, tip] : tips) QCOMPARE(widget->toolTip(), tip);
+        QCOMPARE(w.frmUL->title(), QString("User List"));
+        QCOMPARE(w.frmUserInfo->title(), QString("User Statistics"));
+        QCOMPARE(w.frmTotalstats->title(), QString("Total Statistics"));
+        QCOMPARE(w.cmdGenerate->text(), QString("&Generate"));
+        QCOMPARE(w.cmdQuit->text(), QString("&Quit"));
+        QCOMPARE(w.cmdViewFiles->text(), QString("View Files"));
+        QCOMPARE(w.lblemailto->text(), QString("brimwold@example.org"));
+        QCOMPARE(w.lblemailto->palette().color(QPalette::WindowText), QColor(0, 0, 255));
+        QVERIFY(w.lblemailto->font().underline());
+        QCOMPARE(w.picEmail->cursor().shape(), Qt::PointingHandCursor);
+        QCOMPARE(w.Label2->text(), QString("I can't find anything to do with this space, maybe...nah, or...nah, oh it "
+                                           "looks like I have run out."));
+
+        // Positions and sizes in twips, at the screen's resolution.
+        QCOMPARE(w.centralWidget()->size(), QSize(pixels(10200, &w), pixels(7110, &w)));
+        QCOMPARE(w.frmUL->geometry(), QRect(pixels(120, &w), pixels(120, &w), pixels(4935, &w), pixels(6855, &w)));
+        QCOMPARE(w.fgUserStats->geometry(), QRect(pixels(120, &w), pixels(240, &w), pixels(4575, &w), pixels(2295, &w)));
+        QCOMPARE(w.cmdQuit->geometry(), QRect(pixels(5280, &w), pixels(6600, &w), pixels(1335, &w), pixels(375, &w)));
+
+        // Menu bar: File > Exit, and About as an item of the bar itself.
+        const QList<QAction*> bar = w.menuBar()->actions();
+        QCOMPARE(bar.size(), 2);
+        QCOMPARE(bar[0]->text(), QString("&File"));
+        QCOMPARE(bar[0]->menu()->actions().first()->text(), QString("E&xit"));
+        QCOMPARE(bar[1]->text(), QString("About"));
+        QVERIFY(bar[1]->menu() == nullptr);
+        const auto texts = [](const QMenu* m) {
+            QStringList t;
+            for (const QAction* a : m->actions()) t << a->text();
+            return t;
+        };
+        QCOMPARE(texts(w.mnuPopup), QStringList({"&Copy", "Sort Ascending", "Sort Descending"}));
+        QCOMPARE(texts(w.mnuUserStats), QStringList({"&Copy"}));
+        QCOMPARE(texts(w.mnuTotalStats), QStringList({"&Copy"}));
+    }
+
+    void gridsAreSetUp()
+    {
+        frmMain w;
+        struct Cell {
+            FlexGrid* grid;
+            int row, col;
+            QString text;
+            bool bold;
+        };
+        const QList<Cell> cells = {
+            {w.fgUsers, 0, 0, "Users", true},       {w.fgUsers, 0, 1, "Uploaded Mb", true},
+            {w.fgUsers, 0, 2, "Downloaded Mb", true}, {w.fgUsers, 0, 3, "", false},
+            {w.fgTotalStats, 0, 0, "", true},       {w.fgTotalStats, 0, 2, "Uploaded", true},
+            {w.fgTotalStats, 0, 3, "Downloaded", true}, {w.fgTotalStats, 1, 0, "Total", true},
+            {w.fgTotalStats, 1, 1, "Total", false}, {w.fgTotalStats, 3, 1, "Ratio", false},
+            {w.fgTotalStats, 7, 0, "No. Users", true}, {w.fgUserStats, 1, 0, "Total MB", true},
+            {w.fgUserStats, 1, 1, "Total MB", false}, {w.fgUserStats, 5, 0, "Time Elapsed", true},
+            {w.fgUserStats, 0, 3, "Downloaded", true}, {w.fgUserStats, 0, 0, "", true},
+        };
+        for (const Cell& c : cells) {
+            QCOMPARE(c.grid->TextMatrix(c.row, c.col), c.text);
+            c.grid->setSelection(c.row, c.col, c.row, c.col);
+            QCOMPARE(c.grid->CellFontBold(), c.bold);
+        }
+        QCOMPARE(w.fgUsers->Rows(), 30);
+        QCOMPARE(w.fgUserStats->Rows(), 6);
+        QCOMPARE(w.fgTotalStats->Rows(), 8);
+
+        struct Width {
+            FlexGrid* grid;
+            int col, twips;
+            bool hidden;
+        };
+        for (const Width& c : QList<Width>{{w.fgUsers, 0, 1455, false}, {w.fgUsers, 2, 1455, false},
+                                           {w.fgUsers, 3, 0, true},     {w.fgUsers, 4, 0, true},
+                                           {w.fgTotalStats, 0, 1815, false}, {w.fgTotalStats, 1, 10, true},
+                                           {w.fgTotalStats, 3, 1325, false}, {w.fgUserStats, 1, 10, true},
+                                           {w.fgUserStats, 2, 1335, false}}) {
+            QCOMPARE(c.grid->ColWidth(c.col), c.twips);
+            QCOMPARE(c.grid->isColumnHidden(c.col), c.hidden);
+        }
+        for (FlexGrid* grid : {w.fgUsers, w.fgUserStats, w.fgTotalStats}) {
+            QCOMPARE(grid->BackColorSel(), QColor(95, 95, 143));
+            QCOMPARE(grid->ForeColorSel(), QColor(192, 189, 215));
+            QCOMPARE(grid->ForeColor(), QColor(45, 45, 143));
+        }
+        QCOMPARE(w.fgTotalStats->cellBackground(1, 2), QColor(Qt::white));
+        QCOMPARE(w.fgUserStats->cellBackground(0, 0), QColor(128, 128, 255));
+        QCOMPARE(w.fgUserStats->Row(), 0);
+        QCOMPARE(w.fgUserStats->Col(), 0);
+    }
+
+    void focusOrder()
+    {
+        frmMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCOMPARE(w.focusWidget(), w.cmdGenerate);
+        const QList<QWidget*> order = {w.cmdGenerate, w.cmdQuit, w.cmdViewFiles, w.fgTotalStats,
+                                       w.fgUsers,     w.fgUserStats, w.picEmail};
+        for (int i = 0; i + 1 < order.size(); ++i) {
+            QWidget* next = order[i]->nextInFocusChain();
+            while (next->focusPolicy() == Qt::NoFocus || !order.contains(next)) next = next->nextInFocusChain();
+            QCOMPARE(next, order[i + 1]);
+        }
+    }
+
+    void generateWithBothLogs()
+    {
+        TempFolder logs;
+        write_three_user_logs(logs);
+        ScriptedMainWindow s(QString::fromStdString(logs.path().string()));
+        frmMain& w = s.window;
+        w.cmdGenerate_Click();
+        QCOMPARE(s.chooser_title, QString("Locate DC++ Log Files"));
+        QCOMPARE(s.chooser_start, QString());
+        QVERIFY(s.prompts.shown.empty());
+        QVERIFY(w.data_loaded());
+
+        QCOMPARE(w.fgUsers->Rows(), 4);
+        QCOMPARE(column(w.fgUsers, 0), QStringList({"Ann", "Bob", "Cy"}));
+        QCOMPARE(column(w.fgUsers, 1), QStringList({"11.53", "0.10", "0.00"}));
+        QCOMPARE(column(w.fgUsers, 2), QStringList({"7.30", "0.00", "209.72"}));
+        QCOMPARE(column(w.fgUsers, 3), QStringList({"0.01", "0.00", "0.00"}));
+
+        // Right after the load the statistics show the user of row 1.
+        QCOMPARE(w.fgUserStats->TextMatrix(0, 0), QString("Ann"));
+        QCOMPARE(w.fgUserStats->TextMatrix(2, 2), QString("2"));
+        QCOMPARE(w.fgUserStats->TextMatrix(2, 3), QString("3"));
+        QCOMPARE(w.fgUserStats->TextMatrix(4, 3), QString("434.00")); // (2 + 1280 + 20) / 3
+
+        QCOMPARE(w.fgTotalStats->TextMatrix(1, 2), QString("11.63"));
+        QCOMPARE(w.fgTotalStats->TextMatrix(1, 3), QString("217.02"));
+        QCOMPARE(w.fgTotalStats->TextMatrix(3, 3), QString("0.05"));
+        QCOMPARE(w.fgTotalStats->TextMatrix(3, 2), QString());
+        QCOMPARE(w.fgTotalStats->TextMatrix(4, 2), QString("1"));
+        QCOMPARE(w.fgTotalStats->TextMatrix(7, 3), QString("3"));
+        QCOMPARE(w.fgTotalStats->TextMatrix(7, 2), QString());
+
+        // A second Generate does nothing at all.
+        w.cmdGenerate_Click();
+        QCOMPARE(s.chooser_calls, 1);
+        QCOMPARE(w.fgUsers->Rows(), 4);
+    }
+
+    void generateWithMissingLogs_data()
+    {
+        QTest::addColumn<bool>("uploads");
+        QTest::addColumn<bool>("downloads");
+        QTest::addColumn<bool>("answer");
+        QTest::addColumn<int>("boxes");
+        QTest::addColumn<bool>("loaded");
+        QTest::addColumn<QStringList>("users");
+        QTest::newRow("uploads only, Yes") << true << false << true << 1 << true << QStringList({"Ann", "Bob"});
+        QTest::newRow("uploads only, No") << true << false << false << 1 << false << QStringList();
+        QTest::newRow("downloads only, Yes") << false << true << true << 1 << true << QStringList({"Cy", "Ann"});
+        QTest::newRow("none, Yes") << false << false << true << 2 << false << QStringList();
+        QTest::newRow("none, No") << false << false << false << 1 << false << QStringList();
+    }
+    void generateWithMissingLogs()
+    {
+        QFETCH(bool, uploads);
+        QFETCH(bool, downloads);
+        QFETCH(bool, answer);
+        QFETCH(int, boxes);
+        QFETCH(bool, loaded);
+        QFETCH(QStringList, users);
+        TempFolder logs;
+        write_three_user_logs(logs, uploads, downloads);
+        ScriptedMainWindow s(QString::fromStdString(logs.path().string()), {answer, false});
+        s.window.cmdGenerate_Click();
+        QCOMPARE(static_cast<int>(s.prompts.shown.size()), boxes);
+        s.prompts.shown.clear();
+        QCOMPARE(s.window.data_loaded(), loaded);
+        if (loaded) {
+            QCOMPARE(column(s.window.fgUsers, 0), users);
+        } else {
+            QCOMPARE(s.window.fgUsers->Rows(), 30); // the grids stay as they were
+            QCOMPARE(s.window.fgTotalStats->TextMatrix(1, 2), QString());
+            s.window.cmdGenerate_Click(); // and the next click starts afresh
+            QCOMPARE(s.chooser_calls, 2);
+        }
+    }
+
+    void cancelledChooserChangesNothing()
+    {
+        ScriptedMainWindow s; // the chooser returns nothing
+        s.window.cmdGenerate_Click();
+        QCOMPARE(s.chooser_calls, 1);
+        QVERIFY(s.prompts.shown.empty());
+        QVERIFY(!s.window.data_loaded());
+        s.window.cmdGenerate_Click();
+        QCOMPARE(s.chooser_calls, 2);
+    }
+
+    void nothingHappensBeforeALoad()
+    {
+        ScriptedMainWindow s;
+        frmMain& w = s.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.fgUsers->setTextMatrix(1, 0, "Ghost");
+        click(w.fgUsers, 1, 0);
+        QCOMPARE(w.fgUserStats->TextMatrix(0, 0), QString());
+        w.cmdViewFiles->click();
+        QVERIFY(w.fileListWindow() == nullptr);
+    }
+
+    void clickingANicknameSelectsTheUserEvenAfterASort()
+    {
+        TempFolder logs;
+        write_three_user_logs(logs);
+        ScriptedMainWindow s(QString::fromStdString(logs.path().string()));
+        frmMain& w = s.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.cmdGenerate_Click();
+
+        click(w.fgUsers, 2, 1); // a size cell selects nobody
+        QCOMPARE(w.fgUserStats->TextMatrix(0, 0), QString("Ann"));
+        click(w.fgUsers, 0, 0); // nor does the header
+        QCOMPARE(w.fgUserStats->TextMatrix(0, 0), QString("Ann"));
+
+        // Sort Descending by "Downloaded Mb": Cy, Ann, Bob.
+        click(w.fgUsers, 1, 2, Qt::RightButton);
+        QVERIFY(w.mnuPopup->isVisible());
+        w.mnuPopup->hide();
+        w.mnSortDes->trigger();
+        QCOMPARE(column(w.fgUsers, 0), QStringList({"Cy", "Ann", "Bob"}));
+        QCOMPARE(w.fgUsers->Col(), 2);
+
+        click(w.fgUsers, 1, 0);
+        QCOMPARE(w.fgUserStats->TextMatrix(0, 0), QString("Cy"));
+        QCOMPARE(w.fgUserStats->TextMatrix(1, 3), QString("209.72"));
+        QCOMPARE(w.fgUserStats->TextMatrix(2, 2), QString("0")); // nothing of Ann remains
+        QCOMPARE(w.fgUserStats->TextMatrix(4, 2), QString("0.00"));
+        QCOMPARE(w.fgUserStats->TextMatrix(5, 2), QString("00:00:00"));
+    }
+
+    // The key columns show rounded gigabytes; the order follows the exact bytes.
+    void sortByKeyColumnsUsesExactSizes()
+    {
+        TempFolder logs;
+        logs.write("Uploads.log",
+                   brimwold::testing::crlf_lines({
+                       "2004-01-01 00:00: a uploaded to Low, 1231000000 (1231000000), 1.00 kB/s, 0:00:01",
+                       "2004-01-01 00:00: b uploaded to Tiny, 400 (400), 1.00 kB/s, 0:00:01",
+                       "2004-01-01 00:00: c uploaded to High, 1234000000 (1234000000), 1.00 kB/s, 0:00:01",
+                       "2004-01-01 00:00: d uploaded to Small, 4000 (4000), 1.00 kB/s, 0:00:01",
+                       "2004-01-01 00:00: e uploaded to Twin, 4000 (4000), 1.00 kB/s, 0:00:01",
+                   }));
+        ScriptedMainWindow s(QString::fromStdString(logs.path().string()), {true});
+        frmMain& w = s.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.cmdGenerate_Click();
+        QCOMPARE(column(w.fgUsers, 3), QStringList({"1.23", "0.00", "1.23", "0.00", "0.00"}));
+
+        click(w.fgUsers, 1, 1, Qt::RightButton);
+        w.mnuPopup->hide();
+        w.mnSortDes->trigger();
+        QCOMPARE(column(w.fgUsers, 0), QStringList({"High", "Low", "Small", "Twin", "Tiny"}));
+        w.mnuSortAsc->trigger();
+        QCOMPARE(column(w.fgUsers, 0), QStringList({"Tiny", "Small", "Twin", "Low", "High"}));
+        QCOMPARE(w.fgUsers->Col(), 1);
+
+        click(w.fgUsers, 1, 0, Qt::RightButton); // by the nicknames themselves
+        w.mnuPopup->hide();
+        w.mnuSortAsc->trigger();
+        QCOMPARE(column(w.fgUsers, 0), QStringList({"High", "Low", "Small", "Tiny", "Twin"}));
+    }
+
+    void copyPutsExactlyTheSelectionOnTheClipboard()
+    {
+        TempFolder logs;
+        write_three_user_logs(logs);
+        ScriptedMainWindow s(QString::fromStdString(logs.path().string()));
+        frmMain& w = s.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.cmdGenerate_Click();
+
+        click(w.fgUsers, 2, 0);
+        w.mnuCopy->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("Bob"));
+
+        w.fgUsers->setSelection(1, 0, 3, 2);
+        w.mnuCopy->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("Ann\t11.53\t7.30\r\nBob\t0.10\t0.00\r\nCy\t0.00\t209.72"));
+
+        // A click on a row label selects that row, hidden label copy included.
+        click(w.fgTotalStats, 1, 0);
+        w.mnuTotalCopy->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("Total\t11.63\t217.02"));
+
+        w.fgUserStats->setSelection(1, 1, 2, 3);
+        w.mnuCopyUserStats->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("Total MB\t0.10\t0.00\r\nFiles\t1\t0")); // Bob, clicked above
+    }
+
+    void onlyTheRightButtonOpensAMenu()
+    {
+        frmMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QList<QPair<FlexGrid*, QMenu*>> grids = {
+            {w.fgUsers, w.mnuPopup}, {w.fgUserStats, w.mnuUserStats}, {w.fgTotalStats, w.mnuTotalStats}};
+        for (const auto& [grid, menu] : grids) {
+            click(grid, 1, 2, Qt::LeftButton);
+            click(grid, 1, 2, Qt::MiddleButton);
+            QVERIFY(!menu->isVisible());
+            const int row = grid->Row();
+            click(grid, 2, 3, Qt::RightButton);
+            QVERIFY(menu->isVisible());
+            QCOMPARE(grid->Row(), row); // the right click selects nothing
+            menu->hide();
+        }
+    }
+
+    void mailLinkOpensOnce()
+    {
+        UrlCatcher catcher;
+        QDesktopServices::setUrlHandler("mailto", &catcher, "open");
+        frmMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::mouseClick(w.picEmail, Qt::LeftButton, {}, QPoint(3, 3));
+        QVERIFY(catcher.urls.isEmpty());
+        QTest::mouseClick(w.lblemailto, Qt::LeftButton, {}, QPoint(3, 3));
+        QCOMPARE(catcher.urls, QList<QUrl>({QUrl("mailto:brimwold@example.org")}));
+        QDesktopServices::unsetUrlHandler("mailto");
+    }
+
+    void oneAboutWindowClosedByOkEnterOrEsc()
+    {
+        frmMain w;
+        w.show();
+        w.mnuAbout->trigger();
+        QPointer<frmAbout> about = w.aboutWindow();
+        QVERIFY(about && about->isVisible());
+        QCOMPARE(about->windowTitle(), QString("Mr Quenby sir!"));
+        QCOMPARE(about->cmdOK->toolTip(), QString("BAM!"));
+        QCOMPARE(about->Picture1->toolTip(), QString("Buffoon!"));
+        QCOMPARE(about->Picture1->pixmap().size(), QSize(348, 240));
+        w.mnuAbout->trigger();
+        QCOMPARE(w.aboutWindow(), about.data());
+        QCOMPARE(w.findChildren<frmAbout*>().size(), 1);
+
+        for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+            QPointer<frmAbout> shown = w.aboutWindow();
+            if (!shown) {
+                w.mnuAbout->trigger();
+                shown = w.aboutWindow();
+            }
+            QVERIFY(QTest::qWaitForWindowExposed(shown));
+            QTest::keyClick(shown, key);
+            QTRY_VERIFY(shown.isNull()); // unloaded: the next About makes it afresh
+        }
+        w.mnuAbout->trigger();
+        QVERIFY(w.aboutWindow() != nullptr);
+        w.aboutWindow()->cmdOK->click();
+        QTRY_VERIFY(w.aboutWindow() == nullptr);
+    }
+
+    void altGPressesGenerate()
+    {
+        ScriptedMainWindow s;
+        s.window.show();
+        s.window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&s.window));
+        QTest::keyClick(&s.window, Qt::Key_G, Qt::AltModifier);
+        QTRY_COMPARE(s.chooser_calls, 1); // a shortcut clicks the button a moment later
+    }
+
+    // Last: ending the program leaves Qt's event loops quitting.
+    void quitClosesEveryWindow()
+    {
+        TempFolder logs;
+        write_three_user_logs(logs);
+        ScriptedMainWindow s(QString::fromStdString(logs.path().string()));
+        frmMain& w = s.window;
+        w.show();
+        w.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.cmdGenerate_Click();
+        w.cmdViewFiles->click();
+        w.fileListWindow()->cmdReturn->click(); // hidden, still loaded
+        w.mnuAbout->trigger();
+        QVERIFY(w.aboutWindow()->isVisible());
+        QTest::keyClick(&w, Qt::Key_Q, Qt::AltModifier);
+        QTRY_VERIFY(!w.isVisible());
+        QVERIFY(!w.fileListWindow() || !w.fileListWindow()->isVisible());
+        QVERIFY(!w.aboutWindow() || !w.aboutWindow()->isVisible());
+        for (QWidget* window : QApplication::topLevelWidgets()) QVERIFY(!window->isVisible());
+    }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
