@@ -1,0 +1,67 @@
+#include "shell/frmSplash.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTest>
+
+using brimwold::frmSplash;
+
+class ShellTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void splashIsCentredAndOpensTheMainWindowOnce()
+    {
+        int opened = 0;
+        QPointer<frmSplash> splash = new frmSplash([&] { ++opened; });
+        splash->show();
+        QVERIFY(QTest::qWaitForWindowExposed(splash));
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        QCOMPARE(splash->x(), screen.left() + (screen.width() - splash->width()) / 2);
+        QCOMPARE(splash->y(), screen.top() + (screen.height() - splash->height()) / 2);
+        QCOMPARE(splash->imgLogo->pixmap().size(), QSize(454, 322));
+        QCOMPARE(splash->imgLogo->toolTip(), QString("FOOL! You have opened pandora's box!"));
+        QVERIFY(splash->Timer1->isActive());
+        QVERIFY(splash->Timer1->isSingleShot());
+        QCOMPARE(splash->Timer1->interval(), 1250);
+
+        // A mouse click does nothing; the timer still opens the main window.
+        QTest::mouseClick(splash->imgLogo, Qt::LeftButton);
+        QVERIFY(splash);
+        QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 5000);
+        QCOMPARE(opened, 1);
+    }
+
+    void aTypedCharacterEndsTheProgram_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<bool>("closes");
+        QTest::newRow("letter") << int(Qt::Key_A) << true;
+        QTest::newRow("space") << int(Qt::Key_Space) << true;
+        QTest::newRow("enter") << int(Qt::Key_Return) << true;
+        QTest::newRow("escape") << int(Qt::Key_Escape) << true;
+        QTest::newRow("arrow") << int(Qt::Key_Left) << false;
+    }
+    void aTypedCharacterEndsTheProgram()
+    {
+        QFETCH(int, key);
+        QFETCH(bool, closes);
+        int opened = 0;
+        QPointer<frmSplash> splash = new frmSplash([&] { ++opened; });
+        splash->show();
+        QVERIFY(QTest::qWaitForWindowExposed(splash));
+        QTest::keyClick(splash.data(), static_cast<Qt::Key>(key));
+        if (closes) {
+            QTRY_VERIFY(splash.isNull());
+            QVERIFY(!splash || !splash->Timer1->isActive());
+        } else {
+            QVERIFY(splash && splash->isVisible());
+            splash->Timer1->stop();
+            delete splash;
+        }
+        QCOMPARE(opened, 0);
+    }
+};
+
+QTEST_MAIN(ShellTest)
+#include "shell_test.moc"
