@@ -1,12 +1,15 @@
 #include "support/window_fixture.h"
 #include "shell/frmAbout.h"
 #include "windows/ClickableLabel.h"
+#include "windows/MessageBoxPrompts.h"
 #include "windows/frmUserFiles.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 #include <QTest>
 
 using namespace brimwold;
@@ -429,9 +432,64 @@ private slots:
         QTRY_COMPARE(s.chooser_calls, 1); // a shortcut clicks the button a moment later
     }
 
+    void messageBoxesShowTheRunsQuestions_data()
+    {
+        QTest::addColumn<int>("box");
+        QTest::addColumn<int>("press");
+        QTest::addColumn<bool>("answer");
+        QTest::newRow("box 1, Yes") << 1 << int(QMessageBox::Yes) << true;
+        QTest::newRow("box 2, No") << 2 << int(QMessageBox::No) << false;
+        QTest::newRow("box 3, OK") << 3 << int(QMessageBox::Ok) << false;
+    }
+    void messageBoxesShowTheRunsQuestions()
+    {
+        QFETCH(int, box);
+        QFETCH(int, press);
+        QFETCH(bool, answer);
+        frmMain owner;
+        MessageBoxPrompts prompts(&owner);
+        const ImportMessage message = box == 1   ? uploads_missing_message()
+                                      : box == 2 ? downloads_missing_message()
+                                                 : no_logs_message();
+        QString title, text;
+        int icon = -1;
+        QMessageBox::StandardButtons buttons;
+        QWidget* parent = nullptr;
+        QTimer::singleShot(0, [&] {
+            auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!shown) return;
+            title = shown->windowTitle();
+            text = shown->text();
+            icon = shown->icon();
+            buttons = shown->standardButtons();
+            parent = shown->parentWidget();
+            shown->button(static_cast<QMessageBox::StandardButton>(press))->click();
+        });
+        bool result = false;
+        if (box == 3) {
+            prompts.tell(message);
+        } else {
+            result = prompts.ask_yes_no(message);
+        }
+        QCOMPARE(result, answer);
+        QCOMPARE(title, QString::fromUtf8(message.title.data(), message.title.size()));
+        QCOMPARE(text, QString::fromStdString(message.text));
+        QCOMPARE(icon, int(QMessageBox::NoIcon));
+        QCOMPARE(buttons, box == 3 ? QMessageBox::StandardButtons(QMessageBox::Ok) : QMessageBox::Yes | QMessageBox::No);
+        QCOMPARE(parent, &owner);
+    }
+
     // Last: ending the program leaves Qt's event loops quitting.
+    void quitClosesEveryWindow_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("Quit") << "quit";
+        QTest::newRow("File > Exit") << "exit";
+        QTest::newRow("closing the main window") << "close";
+    }
     void quitClosesEveryWindow()
     {
+        QFETCH(QString, how);
         TempFolder logs;
         write_three_user_logs(logs);
         ScriptedMainWindow s(QString::fromStdString(logs.path().string()));
@@ -444,8 +502,11 @@ private slots:
         w.fileListWindow()->cmdReturn->click(); // hidden, still loaded
         w.mnuAbout->trigger();
         QVERIFY(w.aboutWindow()->isVisible());
-        QTest::keyClick(&w, Qt::Key_Q, Qt::AltModifier);
+        if (how == "quit") QTest::keyClick(&w, Qt::Key_Q, Qt::AltModifier);
+        if (how == "exit") w.mnuExit->trigger();
+        if (how == "close") w.close();
         QTRY_VERIFY(!w.isVisible());
+        QCOMPARE(w.userlist() == nullptr, how == "exit"); // Exit lets go of the user list
         QVERIFY(!w.fileListWindow() || !w.fileListWindow()->isVisible());
         QVERIFY(!w.aboutWindow() || !w.aboutWindow()->isVisible());
         for (QWidget* window : QApplication::topLevelWidgets()) QVERIFY(!window->isVisible());
