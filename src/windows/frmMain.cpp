@@ -9,6 +9,7 @@
 #include "shell/frmAbout.h"
 #include "shell/program_end.h"
 #include "twips.h"
+#include "window_parts.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -20,18 +21,7 @@ namespace brimwold {
 
 namespace {
 
-const QColor kSelectedBack(95, 95, 143);
-const QColor kSelectedText(192, 189, 215);
-const QColor kCellText(45, 45, 143);
 const QColor kUserStatsCorner(128, 128, 255);
-constexpr int kAlignLeftCentre = 1;
-
-void set_grid_colours(FlexGrid* grid)
-{
-    grid->setBackColorSel(kSelectedBack);
-    grid->setForeColorSel(kSelectedText);
-    grid->setForeColor(kCellText);
-}
 
 // Column 0 holds the labels, column 1 a hidden copy of them so a copied
 // selection carries each row's label.
@@ -77,9 +67,7 @@ frmMain::frmMain(QWidget* parent)
       make_prompts_([](QWidget* owner) { return std::make_unique<MessageBoxPrompts>(owner); })
 {
     setWindowTitle(QStringLiteral("Brimwold v1.01arses"));
-    QFont font = this->font();
-    font.setPointSizeF(8.25);
-    setFont(font);
+    use_design_font(this);
     build_controls();
     build_menus();
     // Form_Load
@@ -99,39 +87,26 @@ void frmMain::build_controls()
     setCentralWidget(client);
     client->setFixedSize(twips_to_pixels(10200, client), twips_to_pixels(7110, client));
 
-    frmUL = new QGroupBox(QStringLiteral("User List"), client);
-    place(frmUL, 120, 120, 4935, 6855);
-    frmUL->setToolTip(QStringLiteral("A magnificent frame, if i do say so sir."));
-    fgUsers = new FlexGrid(30, 5, 1, 0, frmUL);
-    fgUsers->setObjectName(QStringLiteral("fgUsers"));
-    place(fgUsers, 120, 240, 4695, 6495);
-    fgUsers->setToolTip(QStringLiteral("A fine list of users indeed. Right click to explore vast treasures!"));
-    fgUsers->setBackColor(palette().color(QPalette::Base));
-    fgUsers->setFixedColors(palette().color(QPalette::Button), palette().color(QPalette::ButtonText));
+    const QColor window_colour = palette().color(QPalette::Base);
+    frmUL = make_frame(client, QStringLiteral("User List"), {120, 120, 4935, 6855},
+                       QStringLiteral("A magnificent frame, if i do say so sir."));
+    fgUsers = make_grid(frmUL, QStringLiteral("fgUsers"), 30, 5, 1, 0, {120, 240, 4695, 6495},
+                        QStringLiteral("A fine list of users indeed. Right click to explore vast treasures!"),
+                        window_colour);
 
-    frmUserInfo = new QGroupBox(QStringLiteral("User Statistics"), client);
-    place(frmUserInfo, 5280, 120, 4815, 2655);
-    frmUserInfo->setToolTip(QStringLiteral("A frame that can stand the test of time."));
-    fgUserStats = new FlexGrid(6, 4, 1, 1, frmUserInfo);
-    fgUserStats->setObjectName(QStringLiteral("fgUserStats"));
-    place(fgUserStats, 120, 240, 4575, 2295);
-    fgUserStats->setToolTip(QStringLiteral("Have  at you!"));
-    fgUserStats->setBackColor(palette().color(QPalette::Base));
-    fgUserStats->setFixedColors(palette().color(QPalette::Button), palette().color(QPalette::ButtonText));
+    frmUserInfo = make_frame(client, QStringLiteral("User Statistics"), {5280, 120, 4815, 2655},
+                             QStringLiteral("A frame that can stand the test of time."));
+    fgUserStats = make_grid(frmUserInfo, QStringLiteral("fgUserStats"), 6, 4, 1, 1, {120, 240, 4575, 2295},
+                            QStringLiteral("Have  at you!"), window_colour);
     cmdViewFiles = new QPushButton(QStringLiteral("View Files"), frmUserInfo);
     place(cmdViewFiles, 3120, 1920, 1335, 375);
     cmdViewFiles->setToolTip(QStringLiteral("The Hurt Locker resides in here."));
     cmdViewFiles->raise(); // it lies over the grid's empty lower right
 
-    frmTotalstats = new QGroupBox(QStringLiteral("Total Statistics"), client);
-    place(frmTotalstats, 5280, 2880, 4815, 3135);
-    frmTotalstats->setToolTip(QStringLiteral("Another sturdy frame."));
-    fgTotalStats = new FlexGrid(8, 4, 1, 1, frmTotalstats);
-    fgTotalStats->setObjectName(QStringLiteral("fgTotalStats"));
-    place(fgTotalStats, 120, 240, 4575, 2775);
-    fgTotalStats->setToolTip(QStringLiteral("Impressive, no?"));
-    fgTotalStats->setBackColor(Qt::white);
-    fgTotalStats->setFixedColors(palette().color(QPalette::Button), palette().color(QPalette::ButtonText));
+    frmTotalstats = make_frame(client, QStringLiteral("Total Statistics"), {5280, 2880, 4815, 3135},
+                               QStringLiteral("Another sturdy frame."));
+    fgTotalStats = make_grid(frmTotalstats, QStringLiteral("fgTotalStats"), 8, 4, 1, 1, {120, 240, 4575, 2775},
+                             QStringLiteral("Impressive, no?"), Qt::white);
 
     cmdGenerate = new QPushButton(QStringLiteral("&Generate"), client);
     place(cmdGenerate, 5280, 6120, 1335, 375);

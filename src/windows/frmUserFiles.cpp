@@ -3,16 +3,13 @@
 #include "grid_commands.h"
 #include "grid_texts/grid_texts.h"
 #include "twips.h"
+#include "window_parts.h"
 
 #include <QCursor>
 
 namespace brimwold {
 
 namespace {
-const QColor kSelectedBack(95, 95, 143);
-const QColor kSelectedText(192, 189, 215);
-const QColor kCellText(45, 45, 143);
-constexpr int kAlignLeftCentre = 1;
 constexpr int kSizeColumn = 1;
 constexpr int kSizeKeyColumn = 6;
 } // namespace
@@ -20,20 +17,12 @@ constexpr int kSizeKeyColumn = 6;
 frmUserFiles::frmUserFiles(QWidget* main_window) : QWidget(main_window, Qt::Window), main_window_(main_window)
 {
     setWindowTitle(QStringLiteral("File List"));
-    QFont font = this->font();
-    font.setPointSizeF(8.25);
-    setFont(font);
+    use_design_font(this);
     setFixedSize(twips_to_pixels(10635, this), twips_to_pixels(4815, this));
 
-    frmFileList = new QGroupBox(QStringLiteral("File List"), this);
-    place(frmFileList, 120, 120, 10455, 4575);
-    frmFileList->setToolTip(QStringLiteral("Yes, a good frame."));
-    fgUserFiles = new FlexGrid(20, 7, 1, 0, frmFileList);
-    fgUserFiles->setObjectName(QStringLiteral("fgUserFiles"));
-    place(fgUserFiles, 120, 240, 10215, 3735);
-    fgUserFiles->setToolTip(QStringLiteral("Ah, a list of files, good find sir."));
-    fgUserFiles->setBackColor(palette().color(QPalette::Base));
-    fgUserFiles->setFixedColors(palette().color(QPalette::Button), palette().color(QPalette::ButtonText));
+    frmFileList = make_frame(this, QStringLiteral("File List"), {120, 120, 10455, 4575}, QStringLiteral("Yes, a good frame."));
+    fgUserFiles = make_grid(frmFileList, QStringLiteral("fgUserFiles"), 20, 7, 1, 0, {120, 240, 10215, 3735},
+                            QStringLiteral("Ah, a list of files, good find sir."), palette().color(QPalette::Base));
     cmbUlOrDL = new QComboBox(frmFileList);
     cmbUlOrDL->addItems({QStringLiteral("Uploads"), QStringLiteral("Downloads")});
     place(cmbUlOrDL, 8640, 4080, 1695, 315);
@@ -72,15 +61,13 @@ void frmUserFiles::init_file_grid()
     fgUserFiles->setColWidth(1, 1200);
     fgUserFiles->setColWidth(2, 1200);
     fgUserFiles->setColWidth(kSizeKeyColumn, 10);
-    fgUserFiles->setColAlignment(0, kAlignLeftCentre);
+    fgUserFiles->setColAlignment(0, FlexGrid::kAlignLeftCentre);
     const QStringList headers = grid_texts::file_list_headers();
     for (int c = 0; c < headers.size(); ++c) {
         fgUserFiles->setTextMatrix(0, c, headers[c]);
         fgUserFiles->setCellBold(0, c, true);
     }
-    fgUserFiles->setBackColorSel(kSelectedBack);
-    fgUserFiles->setForeColorSel(kSelectedText);
-    fgUserFiles->setForeColor(kCellText);
+    set_grid_colours(fgUserFiles);
 }
 
 void frmUserFiles::populate_file_list(const QString& p_user)

@@ -5,6 +5,7 @@
 #include "windows/frmMain.h"
 
 #include <QString>
+#include <QTest>
 
 #include <memory>
 
@@ -41,6 +42,15 @@ struct ScriptedMainWindow {
             return folder;
         });
         window.setPromptsFactory([this](QWidget*) { return std::make_unique<ForwardingPrompts>(prompts); });
+    }
+
+    // Shows the window and loads the chosen folder, as a user's Generate would.
+    bool show_and_generate()
+    {
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window)) return false;
+        window.cmdGenerate_Click();
+        return window.data_loaded();
     }
 };
 

@@ -56,9 +56,7 @@ private slots:
     void init()
     {
         main_ = std::make_unique<ScriptedMainWindow>(QString::fromStdString(logs_.path().string()));
-        w().show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w()));
-        w().cmdGenerate_Click();
+        QVERIFY(main_->show_and_generate());
     }
 
     void cleanup() { main_.reset(); }

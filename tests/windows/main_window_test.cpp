@@ -272,9 +272,7 @@ private slots:
         write_three_user_logs(logs);
         ScriptedMainWindow s(QString::fromStdString(logs.path().string()));
         frmMain& w = s.window;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.cmdGenerate_Click();
+        QVERIFY(s.show_and_generate());
 
         click(w.fgUsers, 2, 1); // a size cell selects nobody
         QCOMPARE(w.fgUserStats->TextMatrix(0, 0), QString("Ann"));
@@ -311,9 +309,7 @@ private slots:
                    }));
         ScriptedMainWindow s(QString::fromStdString(logs.path().string()), {true});
         frmMain& w = s.window;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.cmdGenerate_Click();
+        QVERIFY(s.show_and_generate());
         QCOMPARE(column(w.fgUsers, 3), QStringList({"1.23", "0.00", "1.23", "0.00", "0.00"}));
 
         click(w.fgUsers, 1, 1, Qt::RightButton);
@@ -336,9 +332,7 @@ private slots:
         write_three_user_logs(logs);
         ScriptedMainWindow s(QString::fromStdString(logs.path().string()));
         frmMain& w = s.window;
-        w.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.cmdGenerate_Click();
+        QVERIFY(s.show_and_generate());
 
         click(w.fgUsers, 2, 0);
         w.mnuCopy->trigger();

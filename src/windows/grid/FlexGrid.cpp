@@ -17,8 +17,6 @@ namespace {
 
 constexpr int kDefaultColumnTwips = 960;
 constexpr int kRowTwips = 240;
-constexpr int kAlignLeftCentre = 1;
-constexpr int kAlignGeneral = 9;
 const QColor kOuterArea(128, 128, 128);
 const QColor kOrdinaryLines(192, 192, 192);
 const QColor kFixedLines(Qt::black);
@@ -48,7 +46,7 @@ public:
 
         const QString text = model->text(row, col);
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-        if (!fixed && grid_->ColAlignment(col) == kAlignGeneral) {
+        if (!fixed && grid_->ColAlignment(col) == FlexGrid::kAlignGeneral) {
             bool number = false;
             QLocale().toDouble(text, &number);
             if (number) alignment = Qt::AlignRight | Qt::AlignVCenter;

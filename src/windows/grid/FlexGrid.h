@@ -15,6 +15,10 @@ namespace brimwold {
 class FlexGrid : public QTableView {
     Q_OBJECT
 public:
+    // Column alignments.
+    static constexpr int kAlignLeftCentre = 1;
+    static constexpr int kAlignGeneral = 9; // numbers right, texts left
+
     FlexGrid(int rows, int cols, int fixed_rows, int fixed_cols, QWidget* parent = nullptr);
 
     int Rows() const { return model_->rowCount(); }
@@ -31,7 +35,6 @@ public:
     // Width in 1/1440 inch; below one pixel the column is hidden.
     void setColWidth(int col, int twips);
     int ColWidth(int col) const { return col_twips_.at(col); }
-    // 1: left and vertically centred. The default puts numbers right, texts left.
     void setColAlignment(int col, int alignment);
     int ColAlignment(int col) const { return col_alignment_.at(col); }
 

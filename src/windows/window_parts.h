@@ -1,0 +1,30 @@
+#pragma once
+
+#include "grid/FlexGrid.h"
+
+#include <QColor>
+#include <QGroupBox>
+#include <QString>
+
+namespace brimwold {
+
+// The look every grid shares once set up.
+inline const QColor kSelectedBack(95, 95, 143);
+inline const QColor kSelectedText(192, 189, 215);
+inline const QColor kCellText(45, 45, 143);
+
+// The windows' font: the system's sans-serif at the designed 8.25 points.
+void use_design_font(QWidget* window);
+
+// A titled frame at a position in twips.
+QGroupBox* make_frame(QWidget* parent, const QString& title, QRect twips, const QString& tooltip);
+
+// A grid at a position in twips, with ordinary cells on `back` and the fixed
+// cells in the system's button colours.
+FlexGrid* make_grid(QWidget* parent, const QString& name, int rows, int cols, int fixed_rows, int fixed_cols,
+                    QRect twips, const QString& tooltip, const QColor& back);
+
+// Selected cells and text in the colours every grid uses.
+void set_grid_colours(FlexGrid* grid);
+
+} // namespace brimwold
