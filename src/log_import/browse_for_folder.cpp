@@ -5,6 +5,7 @@
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
@@ -12,7 +13,8 @@
 namespace brimwold {
 
 FolderBrowser::FolderBrowser(QWidget* owner, const QString& title, const QString& start_folder)
-    : QDialog(owner), model_(new QFileSystemModel(this)), tree_(new QTreeView(this)), status_(new QLabel(this)),
+    : QDialog(owner), model_(new QFileSystemModel(this)), tree_(new QTreeView(this)),
+      path_edit_(new QLineEdit(this)), status_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
     setWindowTitle(title);
@@ -30,7 +32,11 @@ FolderBrowser::FolderBrowser(QWidget* owner, const QString& title, const QString
     status_->setWordWrap(true);
     status_->setMinimumHeight(status_->fontMetrics().height() * 2);
 
+    path_edit_->setPlaceholderText(QStringLiteral("Type or paste a folder"));
+    path_edit_->setClearButtonEnabled(true);
+
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(path_edit_);
     layout->addWidget(tree_);
     layout->addWidget(status_);
     layout->addWidget(buttons_);
@@ -38,13 +44,14 @@ FolderBrowser::FolderBrowser(QWidget* owner, const QString& title, const QString
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, &FolderBrowser::selectionChanged);
+    connect(path_edit_, &QLineEdit::textEdited, this, &FolderBrowser::pathTyped);
 
     if (!start_folder.isEmpty()) {
         selectPath(start_folder);
     } else {
         // No folder chosen yet: open the tree where the user's files are.
         const QModelIndex home = model_->index(QDir::homePath());
-        tree_->expand(home.parent());
+        for (QModelIndex i = home.parent(); i.isValid(); i = i.parent()) tree_->expand(i);
         tree_->scrollTo(home);
     }
     selectionChanged();
@@ -56,6 +63,12 @@ void FolderBrowser::selectPath(const QString& path)
     if (!index.isValid()) return;
     tree_->setCurrentIndex(index);
     tree_->scrollTo(index);
+}
+
+void FolderBrowser::pathTyped(const QString& text)
+{
+    const QString path = QDir::cleanPath(QDir::fromNativeSeparators(text.trimmed()));
+    if (!path.isEmpty() && QDir(path).exists()) selectPath(path);
 }
 
 QString FolderBrowser::selectedPath() const

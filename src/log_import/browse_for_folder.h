@@ -5,6 +5,7 @@
 
 class QFileSystemModel;
 class QLabel;
+class QLineEdit;
 class QTreeView;
 class QDialogButtonBox;
 
@@ -25,13 +26,17 @@ public:
     QString statusText() const;
 
     QTreeView* tree() const { return tree_; }
+    // A line to type or paste a folder's path into.
+    QLineEdit* pathEdit() const { return path_edit_; }
     QDialogButtonBox* buttons() const { return buttons_; }
 
 private:
     void selectionChanged();
+    void pathTyped(const QString& text);
 
     QFileSystemModel* model_;
     QTreeView* tree_;
+    QLineEdit* path_edit_;
     QLabel* status_;
     QDialogButtonBox* buttons_;
 };

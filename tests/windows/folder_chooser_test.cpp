@@ -3,6 +3,7 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -43,6 +44,18 @@ private slots:
         // Moving the selection shows the new folder's full path.
         dialog.selectPath(native(folder.path()));
         QCOMPARE(dialog.statusText(), native(folder.path()));
+    }
+
+    void aTypedPathSelectsItsFolder()
+    {
+        TempFolder folder;
+        std::filesystem::create_directory(folder.path() / "Logs");
+        FolderBrowser dialog(nullptr, "t", QString());
+        QTest::keyClicks(dialog.pathEdit(), native(folder.path() / "Log"));
+        QCOMPARE(dialog.selectedPath(), native(folder.path())); // the last folder typed in full
+        QTest::keyClicks(dialog.pathEdit(), "s");
+        QCOMPARE(dialog.selectedPath(), native(folder.path() / "Logs"));
+        QCOMPARE(dialog.statusText(), native(folder.path() / "Logs"));
     }
 
     void onlyFoldersAreListed()
