@@ -55,6 +55,7 @@ FolderBrowser::FolderBrowser(QWidget* owner, const QString& title, const QString
         tree_->scrollTo(home);
     }
     selectionChanged();
+    path_edit_->setFocus();
 }
 
 void FolderBrowser::selectPath(const QString& path)
