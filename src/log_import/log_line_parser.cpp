@@ -11,31 +11,81 @@ namespace brimwold {
 
 namespace {
 
-// Shorter lines cannot hold the fixed prefix and the landmarks.
+// Shorter lines cannot hold a transfer.
 constexpr std::size_t kMinimumLineLength = 51;
-// "YYYY-MM-DD HH:MM: ": the date, the time of day, then the file name.
-constexpr std::size_t kDateStart = 0;
-constexpr std::size_t kTimeStart = 11;
-constexpr std::size_t kPrefixAsciiBytes = 16;
-constexpr std::size_t kFileNameStartChar = 18;
 
-constexpr std::string_view kUploadMarker = "uploaded to";
-constexpr std::string_view kDownloadMarker = "downloaded from";
 constexpr std::string_view kFieldSeparator = ", ";
-constexpr std::string_view kPartOpen = " (";
+// Client ids and file hashes: 39 characters of base 32.
+constexpr std::size_t kBase32IdLength = 39;
 
 bool is_blank_line(std::string_view line) noexcept
 {
     return line.find_first_not_of(" \t") == std::string_view::npos;
 }
 
-bool is_ascii(std::string_view text) noexcept
+bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }
+
+bool all_digits(std::string_view text) noexcept { return std::all_of(text.begin(), text.end(), is_digit); }
+
+bool is_base32_id(std::string_view text) noexcept
 {
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    return text.size() == kBase32IdLength
+        && std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '2' && c <= '7'); });
+}
+
+// Whether `text` matches `pattern`, where '9' stands for any digit.
+bool matches_shape(std::string_view text, std::string_view pattern) noexcept
+{
+    return text.size() == pattern.size()
+        && std::equal(pattern.begin(), pattern.end(), text.begin(),
+                      [](char p, char c) { return p == '9' ? is_digit(c) : p == c; });
+}
+
+struct LinePrefix {
+    std::string_view date; // "YYYY-MM-DD"
+    std::string_view time; // "HH:MM"
+    std::size_t body;      // where the file name starts
+};
+
+// "YYYY-MM-DD HH:MM: " (DC++ and most relatives) or "[YYYY-MM-DD HH:MM:SS] "
+// (EiskaltDC++).
+std::optional<LinePrefix> read_prefix(std::string_view line)
+{
+    static constexpr std::string_view kClassic = "9999-99-99 99:99: ";
+    static constexpr std::string_view kBracketed = "[9999-99-99 99:99:99] ";
+    if (matches_shape(line.substr(0, kClassic.size()), kClassic)) {
+        return LinePrefix{line.substr(0, 10), line.substr(11, 5), kClassic.size()};
+    }
+    if (matches_shape(line.substr(0, kBracketed.size()), kBracketed)) {
+        return LinePrefix{line.substr(1, 10), line.substr(12, 5), kBracketed.size()};
+    }
+    return std::nullopt;
+}
+
+// "H:MM:SS", hours unpadded and unbounded.
+bool is_duration(std::string_view text) noexcept
+{
+    const std::size_t colon = text.find(':');
+    return colon != std::string_view::npos && colon > 0 && all_digits(text.substr(0, colon))
+        && matches_shape(text.substr(colon), ":99:99");
+}
+
+// "SIZE (PART)": digits, and digits or nothing in the brackets.
+bool read_sizes(std::string_view field, double& size, double& part)
+{
+    const std::size_t open = field.find(" (");
+    if (open == std::string_view::npos || open == 0 || !field.ends_with(')')) return false;
+    const std::string_view whole = field.substr(0, open);
+    const std::string_view bracket = field.substr(open + 2, field.size() - open - 3);
+    if (!all_digits(whole) || !all_digits(bracket)) return false;
+    size = leading_number(whole);
+    // Clients that leave the brackets empty log the bytes of the transfer as SIZE.
+    part = bracket.empty() ? size : leading_number(bracket);
+    return true;
 }
 
 constexpr double kKibi = 1024.0;
-constexpr std::array<std::pair<std::string_view, double>, 10> kSpeedUnits{{
+constexpr std::array<std::pair<std::string_view, double>, 11> kSpeedUnits{{
     {"B/s", 1.0 / kKibi},
     {"kB/s", 1.0},
     {"KB/s", 1.0},
@@ -46,69 +96,107 @@ constexpr std::array<std::pair<std::string_view, double>, 10> kSpeedUnits{{
     {"GiB/s", kKibi * kKibi},
     {"TB/s", kKibi * kKibi * kKibi},
     {"TiB/s", kKibi * kKibi * kKibi},
+    {"PiB/s", kKibi * kKibi * kKibi * kKibi},
 }};
 
-// The text up to the next ", " (or the end), and where the text after it starts.
-std::pair<std::string_view, std::size_t> next_field(std::string_view text, std::size_t from)
+// The text after the last occurrence of `separator` in text[0, end), and where
+// that separator starts; nothing when there is none.
+std::optional<std::pair<std::string_view, std::size_t>> last_field(std::string_view text, std::size_t end)
 {
-    const std::size_t end = text.find(kFieldSeparator, from);
-    if (end == std::string_view::npos) return {text.substr(from), text.size()};
-    return {text.substr(from, end - from), end + kFieldSeparator.size()};
+    if (end < kFieldSeparator.size()) return std::nullopt;
+    const std::size_t at = text.rfind(kFieldSeparator, end - kFieldSeparator.size());
+    if (at == std::string_view::npos) return std::nullopt;
+    const std::size_t start = at + kFieldSeparator.size();
+    return std::pair{text.substr(start, end - start), at};
+}
+
+struct LineMiddle {
+    std::string_view file_name;
+    std::string_view nickname;
+};
+
+// Splits "FILE uploaded to NICK (CID)" at the last marker of the direction.
+std::optional<LineMiddle> split_middle(std::string_view middle, Direction direction)
+{
+    const std::string_view marker = direction == Direction::upload ? " uploaded to " : " downloaded from ";
+    std::size_t at = middle.rfind(marker);
+    if (at == std::string_view::npos) return std::nullopt;
+    std::size_t after = at + marker.size();
+    // AirDC++ puts two blanks on each side of the words.
+    if (at > 0 && middle[at - 1] == ' ' && after < middle.size() && middle[after] == ' ') {
+        --at;
+        ++after;
+    }
+    std::string_view nickname = middle.substr(after);
+    // A client id in brackets, or empty brackets, follows the nickname in later clients.
+    if (nickname.ends_with(')')) {
+        const std::size_t open = nickname.rfind(" (");
+        if (open != std::string_view::npos) {
+            const std::string_view id = nickname.substr(open + 2, nickname.size() - open - 3);
+            if (id.empty() || is_base32_id(id)) nickname = nickname.substr(0, open);
+        }
+    }
+    if (nickname.empty()) return std::nullopt;
+    return LineMiddle{middle.substr(0, at), nickname};
 }
 
 } // namespace
 
 std::optional<double> speed_in_kilobytes(std::string_view field)
 {
-    const std::size_t blank = field.rfind(' ');
-    if (blank == std::string_view::npos) return std::nullopt;
+    const std::size_t blank = field.find(' ');
+    if (blank == std::string_view::npos || blank == 0) return std::nullopt;
+    const std::string_view number = field.substr(0, blank);
     const std::string_view unit = field.substr(blank + 1);
+    // Digits, then maybe a decimal mark ("." or the locale's ",") and digits.
+    const std::size_t mark = number.find_first_of(".,");
+    const std::string_view whole = number.substr(0, mark);
+    const std::string_view fraction = mark == std::string_view::npos ? std::string_view{} : number.substr(mark + 1);
+    if (whole.empty() || !all_digits(whole) || !all_digits(fraction)
+        || (mark != std::string_view::npos && fraction.empty())) {
+        return std::nullopt;
+    }
     for (const auto& [name, factor] : kSpeedUnits) {
-        if (unit == name) return leading_number(field.substr(0, blank)) * factor;
+        if (unit != name) continue;
+        std::string text(number);
+        if (mark != std::string_view::npos) text[mark] = '.';
+        return leading_number(text) * factor;
     }
     return std::nullopt;
 }
 
 std::optional<LogLineFields> read_log_line(std::string_view line, Direction direction)
 {
-    if (direction == Direction::none || is_blank_line(line)) return std::nullopt;
-    // Fixed positions count characters; the date and time of day must be
-    // plain ASCII so their bytes are their characters.
-    if (utf8_length(line) < kMinimumLineLength || !is_ascii(line.substr(0, kPrefixAsciiBytes))) return std::nullopt;
+    if (direction == Direction::none || utf8_length(line) < kMinimumLineLength) return std::nullopt;
+    const std::optional<LinePrefix> prefix = read_prefix(line);
+    if (!prefix) return std::nullopt;
 
-    const std::string_view marker = direction == Direction::upload ? kUploadMarker : kDownloadMarker;
-    const std::size_t body = utf8_offset(line, kFileNameStartChar);
-    const std::size_t m = line.find(marker, body);
-    if (m == std::string_view::npos) return std::nullopt;
-    const std::size_t e = m + marker.size(); // the blank behind the marker
-    const std::size_t d = line.find(kFieldSeparator, e);
-    if (d == std::string_view::npos) return std::nullopt;
-    const std::size_t r = line.find(kPartOpen, d + kFieldSeparator.size());
-    if (r == std::string_view::npos) return std::nullopt;
-    const std::size_t part_start = r + kPartOpen.size();
-    const std::size_t close = line.find(')', part_start);
-    if (close == std::string_view::npos) return std::nullopt;
-
-    // After the bracket: ", SPEED, TIME", maybe followed by fields of later clients.
-    if (line.substr(close + 1, kFieldSeparator.size()) != kFieldSeparator) return std::nullopt;
-    const auto [speed_field, time_start] = next_field(line, close + 1 + kFieldSeparator.size());
-    if (time_start >= line.size()) return std::nullopt;
-    const std::string_view time_field = next_field(line, time_start).first;
-    if (std::count(time_field.begin(), time_field.end(), ':') < 2) return std::nullopt;
-    const std::optional<double> speed = speed_in_kilobytes(speed_field);
+    // From the right: [, HASH], then ", SIZE (PART), SPEED, TIME".
+    std::size_t end = line.size();
+    if (const auto hash = last_field(line, end); hash && is_base32_id(hash->first)) end = hash->second;
+    const auto time = last_field(line, end);
+    if (!time || !is_duration(time->first)) return std::nullopt;
+    const auto speed_field = last_field(line, time->second);
+    if (!speed_field) return std::nullopt;
+    const std::optional<double> speed = speed_in_kilobytes(speed_field->first);
     if (!speed) return std::nullopt;
+    const auto sizes = last_field(line, speed_field->second);
+    double size = 0;
+    double part = 0;
+    if (!sizes || sizes->second < prefix->body || !read_sizes(sizes->first, size, part)) return std::nullopt;
 
-    const std::string_view nickname = d > e ? line.substr(e + 1, d - e - 1) : std::string_view{};
-    if (nickname.empty()) return std::nullopt;
+    const std::optional<LineMiddle> middle =
+        split_middle(line.substr(prefix->body, sizes->second - prefix->body), direction);
+    if (!middle) return std::nullopt;
 
-    LogLineFields fields{nickname, {}};
+    LogLineFields fields{middle->nickname, {}};
     clsFileProperties& rec = fields.record;
-    rec.set_FileName(std::string(m > body + 1 ? line.substr(body, m - 1 - body) : std::string_view{}));
-    rec.set_sizeComp(leading_number(line.substr(d + kFieldSeparator.size(), r - d - kFieldSeparator.size())));
-    rec.set_sizePart(leading_number(line.substr(part_start, close - part_start)));
-    rec.set_fdate(line.substr(kDateStart, clsFileProperties::kDateLength));
-    rec.set_ftime(line.substr(kTimeStart, clsFileProperties::kTimeLength));
-    rec.set_timetaken(parse_duration(time_field));
+    rec.set_FileName(std::string(middle->file_name));
+    rec.set_sizeComp(size);
+    rec.set_sizePart(part);
+    rec.set_fdate(prefix->date);
+    rec.set_ftime(prefix->time);
+    rec.set_timetaken(parse_duration(time->first));
     rec.set_speed(*speed);
     rec.set_ulordl(direction_word(direction));
     return fields;

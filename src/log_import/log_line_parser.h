@@ -18,11 +18,16 @@ struct LogLineFields {
 };
 
 // Takes one log line (UTF-8, without its line end) apart for the given
-// direction. Nothing when the line lacks a landmark or gives no nickname.
+// direction, in any layout the DC++-family clients have written since 2002:
+//   PREFIX FILE MARKER NICK[ (CID)], SIZE (PART), SPEED, TIME[, HASH]
+// read from both ends: the prefix from the left, the fields from the right,
+// and between them the last marker of the direction. Nothing when the line
+// is not in that shape or gives no nickname.
 std::optional<LogLineFields> read_log_line(std::string_view line, Direction direction);
 
-// Kilobytes per second from a speed field such as "12.50 kB/s" or
-// "1.25 MiB/s" (base 1024); nothing when the unit is not one the clients write.
+// Kilobytes per second from a speed field such as "12.50 kB/s", "1.25 MiB/s"
+// or "85,33 KiB/s" (base 1024, "." or "," as decimal mark); nothing when the
+// field is not a number, a blank and a unit the clients write.
 std::optional<double> speed_in_kilobytes(std::string_view field);
 
 // Reads the line and files its record under its user in `userlist`.

@@ -15,9 +15,44 @@ const clsFileProperties& clsFileList::retrieve_file(std::int64_t r_index) const
     return files_[static_cast<std::size_t>(r_index)];
 }
 
-bool is_upload_file_list(std::string_view file_name) noexcept { return file_name == "MyList.bz2"; }
+namespace {
 
-bool is_download_file_list(std::string_view file_name) noexcept { return file_name.ends_with(".DcLst"); }
+std::string_view name_after_folders(std::string_view path) noexcept
+{
+    const std::size_t slash = path.find_last_of("\\/");
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+// Whether a folder of the path (not its last part) is called `folder`.
+bool has_folder(std::string_view path, std::string_view folder) noexcept
+{
+    std::size_t start = 0;
+    for (std::size_t slash = path.find_first_of("\\/"); slash != std::string_view::npos;
+         slash = path.find_first_of("\\/", start)) {
+        if (path.substr(start, slash - start) == folder) return true;
+        start = slash + 1;
+    }
+    return false;
+}
+
+} // namespace
+
+// Our own list, under the names the clients gave it over the years: DC++
+// "MyList.DcLst" and "MyList.bz2", then "files.xml.bz2" (later logged with
+// its full path), and from 0.800 on "Partial file list".
+bool is_upload_file_list(std::string_view file_name) noexcept
+{
+    const std::string_view name = name_after_folders(file_name);
+    return name == "MyList.bz2" || name == "MyList.DcLst" || name == "files.xml.bz2"
+        || file_name.starts_with("Partial file list");
+}
+
+// The remote user's list, saved as NICK.DcLst or NICK[.CID].xml.bz2 in the
+// client's FileLists folder.
+bool is_download_file_list(std::string_view file_name) noexcept
+{
+    return file_name.ends_with(".DcLst") || file_name.ends_with(".xml.bz2") || has_folder(file_name, "FileLists");
+}
 
 void clsFileList::Tally::add(const clsFileProperties& f, bool file_list) noexcept
 {

@@ -5,6 +5,7 @@
 #include "frmUserFiles.h"
 #include "grid_commands.h"
 #include "grid_texts/grid_texts.h"
+#include "grid_texts/import_summary_text.h"
 #include "log_import/browse_for_folder.h"
 #include "shell/frmAbout.h"
 #include "shell/program_end.h"
@@ -15,6 +16,7 @@
 #include <QCursor>
 #include <QDesktopServices>
 #include <QMenuBar>
+#include <QStatusBar>
 #include <QUrl>
 
 namespace brimwold {
@@ -138,6 +140,10 @@ void frmMain::build_controls()
     lblemailto->raise();
     fit_link_label();
 
+    lblImportSummary = new QLabel(this);
+    statusBar()->addWidget(lblImportSummary, 1);
+    statusBar()->setSizeGripEnabled(false);
+
     connect(cmdGenerate, &QPushButton::clicked, this, &frmMain::cmdGenerate_Click);
     connect(cmdQuit, &QPushButton::clicked, this, &frmMain::cmdQuit_Click);
     connect(cmdViewFiles, &QPushButton::clicked, this, &frmMain::cmdViewFiles_Click);
@@ -239,6 +245,7 @@ void frmMain::cmdGenerate_Click()
     if (!import_logs(std::filesystem::path(folder.toStdU16String()), *userlist_, *prompts, summary)) return;
     summary_ = summary;
     data_loaded_ = true;
+    lblImportSummary->setText(grid_texts::import_summary_text(summary_));
     populate_fgtotalstats();
     populate_fgusers();
     if (userlist_->numUsers() > 0) populate_fguserstats(fgUsers->TextMatrix(1, 0));

@@ -66,6 +66,8 @@ public:
     QLabel* picEmail;
     QLabel* Label2;
     ClickableLabel* lblemailto;
+    // Below the controls: what the last load read and what it skipped.
+    QLabel* lblImportSummary;
     QMenu* File;
     QAction* mnuExit;
     QAction* mnuAbout;

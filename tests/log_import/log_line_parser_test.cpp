@@ -65,18 +65,15 @@ TEST(read_log_line, DownloadLine)
     EXPECT_FALSE(read_log_line(line, Direction::upload)); // the upload marker is not there
 }
 
-TEST(read_log_line, ShortestLineIs51Characters)
+TEST(read_log_line, ShortLinesAreNotUnderstood)
 {
-    const std::string line = upload_line("a", "n", "1 ()", "0 B/s", "::1");
-    ASSERT_EQ(line.size(), 51u);
-    EXPECT_TRUE(read_log_line(line, Direction::upload));
-    EXPECT_FALSE(read_log_line(upload_line("", "n", "1 ()", "0 B/s", "::1"), Direction::upload));
-
-    // Characters, not bytes: "é" is two bytes but one character.
-    const std::string fifty_characters = upload_line("", "\xC3\xA9", "1 ()", "0 B/s", "::1");
-    ASSERT_EQ(fifty_characters.size(), 51u);
-    EXPECT_FALSE(read_log_line(fifty_characters, Direction::upload));
-    EXPECT_TRUE(read_log_line(upload_line("a", "\xC3\xA9", "1 ()", "0 B/s", "::1"), Direction::upload));
+    // The shortest transfer a client can write: 54 characters.
+    const std::string shortest = upload_line("", "n", "1 ()", "0 B/s", "0:00:01");
+    ASSERT_EQ(shortest.size(), 54u);
+    EXPECT_TRUE(read_log_line(shortest, Direction::upload));
+    for (std::size_t cut = 0; cut < shortest.size(); ++cut) {
+        EXPECT_FALSE(read_log_line(shortest.substr(0, cut), Direction::upload)) << cut;
+    }
 }
 
 TEST(read_log_line, NumbersAreReadWhole)
@@ -86,7 +83,8 @@ TEST(read_log_line, NumbersAreReadWhole)
         double comp, part;
     };
     for (const Case& c : {Case{"999 (1000)", 999, 1000}, Case{"4880948 (650644)", 4880948, 650644},
-                          Case{"10 (123456789012)", 10, 123456789012}, Case{"5000 ()", 5000, 0}}) {
+                          Case{"10 (123456789012)", 10, 123456789012},
+                          Case{"5000 ()", 5000, 5000}}) { // empty brackets: SIZE is the transfer
         const Parsed f = read_upload(upload_line("file.bin", "bob", c.numbers));
         EXPECT_EQ(f.record.sizeComp(), c.comp) << c.numbers;
         EXPECT_EQ(f.record.sizePart(), c.part) << c.numbers;
@@ -137,9 +135,9 @@ TEST(speed_in_kilobytes, UnitsInBase1024)
     }
 }
 
-// Lines past 50 characters that lack a landmark are not understood; none is
-// read past its end.
-TEST(read_log_line, LinesWithoutEveryLandmark)
+// Lines not in the shape of a transfer are not understood; none is read past
+// its end.
+TEST(read_log_line, LinesNotUnderstood)
 {
     const std::string good = upload_line("file.bin", "bob", "1 (1)");
     ASSERT_TRUE(read_log_line(good, Direction::upload));
@@ -156,22 +154,36 @@ TEST(read_log_line, LinesWithoutEveryLandmark)
              "2004-03-15 21:07: file.bin uploaded to, 1 (1), 12.50 kB/s, 0:01:22 xx",
              "2004-03-15 21:07: " + std::string(60, 'x'),
              "20\xC3\xA9" "4-03-15 21:07: file.bin uploaded to bob, 1 (1), 12.50 kB/s, 0:01:22",
+             good + ", AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",  // a hash one character short
+             good + ", aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa", // not base 32
+             upload_line("file.bin", "bob", "1 (1)", "12.50 kB/s", "0:1:22"),
+             upload_line("file.bin", "bob", "1 (1)", "12.50 kB/s", "x:01:22"),
+             upload_line("file.bin", "bob", "1 (abc)"),
+             upload_line("file.bin", "bob", "(1)"),
+             upload_line("file.bin", "bob", "-1 (1)"),
+             upload_line("file.bin", "bob", "1 (1)", "12.50  kB/s"),
+             upload_line("file.bin", "bob", "1 (1)", "12. kB/s"),
+             upload_line("file.bin", "bob", "1 (1)", "1.2.3 kB/s"),
+             good + "x",
+             "2004-03-15 21:07:file.bin uploaded to bob, 1 (1), 12.50 kB/s, 0:01:22",
+             "[2004-03-15 21:07] file.bin uploaded to bob, 1 (1), 12.50 kB/s, 0:01:22",
          }) {
         EXPECT_FALSE(read_log_line(line, Direction::upload)) << line;
     }
 }
 
-// A file name holding the marker ends at its first occurrence; a nickname
-// holding ", " ends at it. Both as the classic reading takes them apart.
-TEST(read_log_line, FirstLandmarkWins)
+// The last marker separates file and nickname, and the sizes are read from
+// the right, so neither a file name holding the marker nor a nickname
+// holding ", " is cut.
+TEST(read_log_line, MarkerInFileNameAndCommaInNickname)
 {
     const Parsed marker = read_upload(upload_line("Talks uploaded to X.mp3", "bob", "5 (5)"));
-    EXPECT_EQ(marker.record.FileName(), "Talks");
-    EXPECT_EQ(marker.nickname, "X.mp3 uploaded to bob");
+    EXPECT_EQ(marker.record.FileName(), "Talks uploaded to X.mp3");
+    EXPECT_EQ(marker.nickname, "bob");
 
     const Parsed comma = read_upload(upload_line("song.mp3", "Red, Fox", "4194304 (1048576)"));
-    EXPECT_EQ(comma.nickname, "Red");
-    EXPECT_EQ(comma.record.sizeComp(), 0);
+    EXPECT_EQ(comma.nickname, "Red, Fox");
+    EXPECT_EQ(comma.record.sizeComp(), 4194304);
     EXPECT_EQ(comma.record.sizePart(), 1048576);
 }
 

@@ -121,6 +121,7 @@ TEST(clsFileList, QueryPasses)
     EXPECT_EQ(clsFileList{}.count_machine("upload", "theory"), 0);
 }
 
+// File lists under the names of every era of the clients.
 TEST(clsFileList, FileListNames)
 {
     struct Case {
@@ -128,14 +129,33 @@ TEST(clsFileList, FileListNames)
         const char* name;
         bool file_list;
     };
-    for (const Case& c : {Case{"upload", "MyList.bz2", true}, Case{"upload", "C:\\Share\\MyList.bz2", false},
-                          Case{"upload", "mylist.bz2", false}, Case{"download", "C:\\DC++\\bob.DcLst", true},
-                          Case{"download", ".DcLst", true}, Case{"download", "bob.dclst", false},
-                          Case{"download", "a.txt", false}}) {
+    for (const Case& c : {
+             Case{"upload", "MyList.DcLst", true},
+             Case{"upload", "MyList.bz2", true},
+             Case{"upload", "C:\\Program Files\\DC++\\MyList.bz2", true},
+             Case{"upload", "files.xml.bz2", true},
+             Case{"upload", "/home/me/.dc++/files.xml.bz2", true},
+             Case{"upload", "Partial file list", true},
+             Case{"upload", "Partial file list: /Music", true},
+             Case{"upload", "mylist.bz2", false},
+             Case{"upload", "C:\\Share\\MyList.bz2.bak", false},
+             Case{"upload", "C:\\Share\\x.DcLst", false},
+             Case{"download", "C:\\DC++\\bob.DcLst", true},
+             Case{"download", ".DcLst", true},
+             Case{"download", "bob.dclst", false},
+             Case{"download", "C:\\DC++\\FileLists\\bob.xml.bz2", true},
+             Case{"download", "/home/me/.dc++/FileLists/NightOwl.Q4WQMV7Q2X4YYKBEQNQ6RKJK3W4NZ2N7ZHYBGRA.xml.bz2", true},
+             Case{"download", "C:\\DC++\\FileLists\\bob", true},
+             Case{"download", "C:\\DC++\\filelists\\bob", false},
+             Case{"download", "C:\\MyFileLists\\bob", false},
+             Case{"download", "C:\\Downloads\\FileLists", false},
+             Case{"download", "a.txt", false},
+             Case{"download", "MyList.bz2", false},
+         }) {
         clsFileList list;
         list.add_file(make_record(c.direction, 1, 1, c.name, 1, 1));
         list.stats_machine();
-        EXPECT_EQ(list.count_UL_MyList() + list.count_DL_MyList(), c.file_list ? 1 : 0) << c.name;
+        EXPECT_EQ(list.count_UL_MyList() + list.count_DL_MyList(), c.file_list ? 1 : 0) << c.direction << " " << c.name;
         EXPECT_EQ(list.count_UL_Complete() + list.count_DL_Complete(), 1) << c.name;
     }
 }

@@ -176,6 +176,8 @@ private slots:
         QCOMPARE(s.chooser_start, QString());
         QVERIFY(s.prompts.shown.empty());
         QVERIFY(w.data_loaded());
+        QCOMPARE(w.lblImportSummary->text(),
+                 QString("7 transfers read from Uploads.log and Downloads.log; 0 lines not understood"));
 
         QCOMPARE(w.fgUsers->Rows(), 4);
         QCOMPARE(column(w.fgUsers, 0), QStringList({"Ann", "Bob", "Cy"}));
@@ -234,12 +236,32 @@ private slots:
         QCOMPARE(s.window.data_loaded(), loaded);
         if (loaded) {
             QCOMPARE(column(s.window.fgUsers, 0), users);
+            QVERIFY(s.window.lblImportSummary->text().contains(uploads ? " read from Uploads.log; " : " read from Downloads.log; "));
         } else {
             QCOMPARE(s.window.fgUsers->Rows(), 30); // the grids stay as they were
+            QCOMPARE(s.window.lblImportSummary->text(), QString());
             QCOMPARE(s.window.fgTotalStats->TextMatrix(1, 2), QString());
             s.window.cmdGenerate_Click(); // and the next click starts afresh
             QCOMPARE(s.chooser_calls, 2);
         }
+    }
+
+    void statusLineSaysWhatWasSkipped()
+    {
+        TempFolder logs;
+        write_three_user_logs(logs, false, true);
+        logs.write("uploads.log", brimwold::testing::crlf_lines({
+                                      "2004-02-11 08:02: a uploaded to Ann, 1 (1), 1.00 furlongs/s, 0:00:01",
+                                      "",
+                                      "2004-02-11 08:02: b uploaded to Ann, 1 (1), 1.00 kB/s, 0:00:01, SHORTHASH",
+                                      "2004-02-11 08:02: c uploaded to Ann, 1 (1), 1.00 kB/s, 0:00:01",
+                                  }));
+        ScriptedMainWindow s(QString::fromStdString(logs.path().string()));
+        QVERIFY(s.show_and_generate());
+        QCOMPARE(s.window.lblImportSummary->text(),
+                 QString("5 transfers read from uploads.log and Downloads.log; 2 lines not understood"));
+        QVERIFY(s.window.lblImportSummary->isVisible());
+        QVERIFY(s.window.lblImportSummary->mapTo(&s.window, QPoint()).y() > s.window.cmdQuit->mapTo(&s.window, QPoint()).y());
     }
 
     void cancelledChooserChangesNothing()
