@@ -13,7 +13,6 @@
 #include "window_parts.h"
 
 #include <QCloseEvent>
-#include <QCursor>
 #include <QDesktopServices>
 #include <QMenuBar>
 #include <QStatusBar>
@@ -52,11 +51,6 @@ void write_statistics(FlexGrid* grid, const std::array<grid_texts::StatisticsRow
         grid->setTextMatrix(static_cast<int>(row) + 1, 2, values[row][0]);
         grid->setTextMatrix(static_cast<int>(row) + 1, 3, values[row][1]);
     }
-}
-
-void open_menu_on_right_button(QMenu* menu, int button)
-{
-    if (button == 2) menu->popup(QCursor::pos());
 }
 
 } // namespace

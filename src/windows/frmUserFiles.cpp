@@ -5,7 +5,6 @@
 #include "twips.h"
 #include "window_parts.h"
 
-#include <QCursor>
 
 namespace brimwold {
 
@@ -111,7 +110,7 @@ void frmUserFiles::cmdReturn_Click()
 
 void frmUserFiles::fgUserFiles_MouseDown(int button, int, int, int)
 {
-    if (button == 2) mnuFilesCopy->popup(QCursor::pos());
+    open_menu_on_right_button(mnuFilesCopy, button);
 }
 
 void frmUserFiles::mnuCopy_Click() { copy_selection(*fgUserFiles); }

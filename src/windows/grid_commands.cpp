@@ -1,9 +1,15 @@
 #include "grid_commands.h"
 
 #include <QClipboard>
+#include <QCursor>
 #include <QGuiApplication>
 
 namespace brimwold {
+
+void open_menu_on_right_button(QMenu* menu, int button)
+{
+    if (button == 2) menu->popup(QCursor::pos());
+}
 
 void sort_by_clicked_column(FlexGrid& grid, bool ascending, std::initializer_list<SortKeyColumn> keys)
 {

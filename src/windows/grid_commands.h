@@ -2,11 +2,15 @@
 
 #include "grid/FlexGrid.h"
 
+#include <QMenu>
 #include <QString>
 
 #include <initializer_list>
 
 namespace brimwold {
+
+// Opens a grid's pop-up menu at the pointer when `button` is the right one (2).
+void open_menu_on_right_button(QMenu* menu, int button);
 
 // A shown column whose rows a sort orders by a hidden key column instead.
 struct SortKeyColumn {
