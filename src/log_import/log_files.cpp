@@ -4,6 +4,7 @@
 #include <system_error>
 
 #ifdef _WIN32
+#define NOMINMAX
 #include <windows.h>
 #endif
 
@@ -45,8 +46,10 @@ std::optional<std::filesystem::path> find_log_file(const std::filesystem::path& 
     std::error_code ec;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const std::filesystem::path& candidate = it->path();
-        const std::string candidate_name = candidate.filename().string();
-        if (!same_ignoring_case(candidate_name, name) || !is_usable_log(candidate)) continue;
+        // As UTF-8: a name the system's code page cannot spell must not stop the search.
+        const std::u8string candidate_name = candidate.filename().u8string();
+        const std::string_view candidate_bytes(reinterpret_cast<const char*>(candidate_name.data()), candidate_name.size());
+        if (!same_ignoring_case(candidate_bytes, name) || !is_usable_log(candidate)) continue;
         // Several spellings side by side: take the same one every time.
         if (!found || candidate < *found) found = candidate;
     }

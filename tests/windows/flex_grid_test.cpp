@@ -89,6 +89,29 @@ private slots:
         QCOMPARE(grid.Clip(), QString(clipboard).replace("\r\n", "\r"));
     }
 
+    void ctrlCCopiesTheSelection()
+    {
+        FlexGrid grid(3, 2, 1, 0);
+        fill(grid, {{"a", "1"}, {"b", "2"}});
+        grid.setSelection(1, 0, 2, 1);
+        QTest::keyClick(&grid, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("a\t1\r\nb\t2"));
+    }
+
+    void arrowKeysMoveAndShiftExtends()
+    {
+        FlexGrid grid(4, 4, 1, 0);
+        grid.setColWidth(2, 0);
+        grid.setSelection(1, 1, 1, 1);
+        QTest::keyClick(&grid, Qt::Key_Right); // over the hidden column
+        QCOMPARE(grid.Col(), 3);
+        QTest::keyClick(&grid, Qt::Key_Down, Qt::ShiftModifier);
+        QCOMPARE(QList<int>({grid.Row(), grid.Col(), grid.RowSel(), grid.ColSel()}), QList<int>({1, 3, 2, 3}));
+        QTest::keyClick(&grid, Qt::Key_Up);
+        QTest::keyClick(&grid, Qt::Key_Up); // never into the fixed row
+        QCOMPARE(grid.Row(), 1);
+    }
+
     void sortsByNumbersTextsAndSortNumbers()
     {
         FlexGrid grid(1, 3, 1, 0);

@@ -1,5 +1,6 @@
 #include "FlexGrid.h"
 
+#include "windows/grid_commands.h"
 #include "windows/twips.h"
 
 #include <QHeaderView>
@@ -316,6 +317,10 @@ void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event
 
 void FlexGrid::keyPressEvent(QKeyEvent* event)
 {
+    if (event->matches(QKeySequence::Copy)) { // as the menus' Copy does
+        copy_selection(*this);
+        return;
+    }
     int dr = 0;
     int dc = 0;
     switch (event->key()) {
