@@ -22,19 +22,35 @@ public:
     void show_error(const ImportMessage&) override {}
 };
 
-std::string log_line(std::mt19937& random, std::string_view marker, int users)
+std::string base32(std::mt19937& random)
+{
+    static constexpr char kAlphabet[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
+    std::string id(39, 'A');
+    for (char& c : id) c = kAlphabet[random() % 32];
+    return id;
+}
+
+// A line in the layout of 2002-2005 or, with `today`, of a current client
+// (client id, empty chunk brackets, MiB/s, file hash).
+std::string log_line(std::mt19937& random, std::string_view marker, int users, bool today)
 {
     const int user = static_cast<int>(random() % static_cast<unsigned>(users));
     const unsigned size = 1000 + random() % 700000000;
+    const std::string file = "D:\\Share\\Music\\Some Artist\\Album " + std::to_string(random() % 500) + "\\track"
+                           + std::to_string(random() % 20) + ".mp3";
+    const std::string time = "0:" + std::to_string(10 + random() % 50) + ":" + std::to_string(10 + random() % 50);
+    const std::string speed = std::to_string(random() % 900) + "." + std::to_string(10 + random() % 90);
+    if (today) {
+        return "2024-06-02 19:20: " + file + " " + std::string(marker) + " user" + std::to_string(user) + " ("
+             + base32(random) + "), " + std::to_string(size) + " (), " + speed + " MiB/s, " + time + ", " + base32(random);
+    }
     const unsigned part = random() % 4 == 0 ? size / 3 : size;
-    return "2005-06-02 19:20: D:\\Share\\Music\\Some Artist\\Album " + std::to_string(random() % 500) + "\\track"
-         + std::to_string(random() % 20) + ".mp3 " + std::string(marker) + " user" + std::to_string(user) + ", "
-         + std::to_string(size) + " (" + std::to_string(part) + "), " + std::to_string(random() % 900) + "."
-         + std::to_string(10 + random() % 90) + " kB/s, 0:" + std::to_string(10 + random() % 50) + ":"
-         + std::to_string(10 + random() % 50);
+    return "2005-06-02 19:20: " + file + " " + std::string(marker) + " user" + std::to_string(user) + ", "
+         + std::to_string(size) + " (" + std::to_string(part) + "), " + speed + " kB/s, " + time;
 }
 
-// A folder with an upload and a download log of `lines` lines each.
+// A folder with an upload and a download log of `lines` lines each, half of
+// them in each layout.
 class GeneratedLogs {
 public:
     GeneratedLogs(int lines, int users)
@@ -45,7 +61,7 @@ public:
         for (const auto& [name, marker] : {std::pair{"Uploads.log", "uploaded to"}, {"Downloads.log", "downloaded from"}}) {
             std::ofstream out(folder_ / name, std::ios::binary);
             for (int i = 0; i < lines; ++i) {
-                const std::string line = log_line(random, marker, users);
+                const std::string line = log_line(random, marker, users, i % 2 == 1);
                 bytes_ += static_cast<std::int64_t>(line.size()) + 2;
                 out << line << "\r\n";
             }
@@ -69,7 +85,10 @@ void BM_ImportAndTally(benchmark::State& state)
         clsUserlist users;
         AnswerYes prompts;
         ImportSummary summary;
-        if (!import_logs(logs.folder(), users, prompts, summary)) state.SkipWithError("import failed");
+        if (!import_logs(logs.folder(), users, prompts, summary)
+            || summary.uploads.not_understood + summary.downloads.not_understood > 0) {
+            state.SkipWithError("import failed or skipped lines");
+        }
         for (std::int64_t i = 0; i < users.numUsers(); ++i) users.user_index(i).filelist().stats_machine();
         users.userlist_stat_machine();
         benchmark::DoNotOptimize(users.size_total_UL());
@@ -79,18 +98,22 @@ void BM_ImportAndTally(benchmark::State& state)
 }
 BENCHMARK(BM_ImportAndTally)->Args({100000, 50000})->Args({500000, 5000})->Args({500000, 200000})->Unit(benchmark::kMillisecond);
 
+// Range 0: the layout of 2002-2005; 1: a current client's.
 void BM_ParseLine(benchmark::State& state)
 {
     std::mt19937 random(7);
     std::vector<std::string> lines;
-    for (int i = 0; i < 4096; ++i) lines.push_back(log_line(random, "uploaded to", 1000));
+    for (int i = 0; i < 4096; ++i) lines.push_back(log_line(random, "uploaded to", 1000, state.range(0) == 1));
+    for (const std::string& line : lines) {
+        if (!read_log_line(line, Direction::upload)) state.SkipWithError("a generated line was not understood");
+    }
     std::size_t i = 0;
     for (auto _ : state) {
         benchmark::DoNotOptimize(read_log_line(lines[i++ % lines.size()], Direction::upload));
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_ParseLine);
+BENCHMARK(BM_ParseLine)->Arg(0)->Arg(1);
 
 } // namespace
 

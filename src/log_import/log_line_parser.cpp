@@ -27,10 +27,29 @@ bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }
 
 bool all_digits(std::string_view text) noexcept { return std::all_of(text.begin(), text.end(), is_digit); }
 
+constexpr std::array<bool, 256> kBase32 = [] {
+    std::array<bool, 256> table{};
+    for (char c = 'A'; c <= 'Z'; ++c) table[static_cast<unsigned char>(c)] = true;
+    for (char c = '2'; c <= '7'; ++c) table[static_cast<unsigned char>(c)] = true;
+    return table;
+}();
+
 bool is_base32_id(std::string_view text) noexcept
 {
-    return text.size() == kBase32IdLength
-        && std::all_of(text.begin(), text.end(), [](char c) { return (c >= 'A' && c <= 'Z') || (c >= '2' && c <= '7'); });
+    return text.size() == kBase32IdLength && std::all_of(text.begin(), text.end(), [](char c) {
+               return kBase32[static_cast<unsigned char>(c)];
+           });
+}
+
+// The last occurrence of `needle`; compares only where the first character
+// matches, where rfind would compare at every position.
+std::size_t find_last(std::string_view text, std::string_view needle) noexcept
+{
+    if (needle.empty() || needle.size() > text.size()) return std::string_view::npos;
+    for (std::size_t at = text.size() - needle.size() + 1; at-- > 0;) {
+        if (text[at] == needle.front() && text.compare(at, needle.size(), needle) == 0) return at;
+    }
+    return std::string_view::npos;
 }
 
 // Whether `text` matches `pattern`, where '9' stands for any digit.
@@ -119,7 +138,7 @@ struct LineMiddle {
 std::optional<LineMiddle> split_middle(std::string_view middle, Direction direction)
 {
     const std::string_view marker = direction == Direction::upload ? " uploaded to " : " downloaded from ";
-    std::size_t at = middle.rfind(marker);
+    std::size_t at = find_last(middle, marker);
     if (at == std::string_view::npos) return std::nullopt;
     std::size_t after = at + marker.size();
     // AirDC++ puts two blanks on each side of the words.
@@ -167,7 +186,7 @@ std::optional<double> speed_in_kilobytes(std::string_view field)
 
 std::optional<LogLineFields> read_log_line(std::string_view line, Direction direction)
 {
-    if (direction == Direction::none || utf8_length(line) < kMinimumLineLength) return std::nullopt;
+    if (direction == Direction::none || !utf8_has_length(line, kMinimumLineLength)) return std::nullopt;
     const std::optional<LinePrefix> prefix = read_prefix(line);
     if (!prefix) return std::nullopt;
 

@@ -94,23 +94,15 @@ std::string_view decode_log_line(std::string_view bytes, std::string& scratch)
     return scratch;
 }
 
-std::size_t utf8_length(std::string_view text) noexcept
+bool utf8_has_length(std::string_view text, std::size_t chars) noexcept
 {
+    if (text.size() < chars) return false; // every character is at least a byte
+    if (chars == 0) return true;
     std::size_t n = 0;
-    for (char c : text) n += !is_continuation(static_cast<unsigned char>(c));
-    return n;
-}
-
-std::size_t utf8_offset(std::string_view text, std::size_t chars) noexcept
-{
-    std::size_t i = 0;
-    for (; i < text.size(); ++i) {
-        if (!is_continuation(static_cast<unsigned char>(text[i]))) {
-            if (chars == 0) return i;
-            --chars;
-        }
+    for (char c : text) {
+        if (!is_continuation(static_cast<unsigned char>(c)) && ++n == chars) return true;
     }
-    return text.size();
+    return false;
 }
 
 } // namespace brimwold

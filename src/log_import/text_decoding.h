@@ -18,10 +18,8 @@ void windows1252_to_utf8(std::string_view bytes, std::string& out);
 // otherwise their Windows-1252 reading, built in `scratch`.
 std::string_view decode_log_line(std::string_view bytes, std::string& scratch);
 
-// Number of characters (code points) in valid UTF-8.
-std::size_t utf8_length(std::string_view text) noexcept;
-// Byte offset of the character at 0-based index `chars`, or text.size()
-// when the text is shorter.
-std::size_t utf8_offset(std::string_view text, std::size_t chars) noexcept;
+// Whether UTF-8 text has at least `chars` characters (code points); stops
+// counting there.
+bool utf8_has_length(std::string_view text, std::size_t chars) noexcept;
 
 } // namespace brimwold

@@ -30,14 +30,13 @@ TEST(decode_log_line, Utf8KeptElseWindows1252)
     EXPECT_EQ(decode_log_line("", scratch), "");
 }
 
-TEST(utf8_positions, CountCharactersNotBytes)
+TEST(utf8_has_length, CountsCharactersNotBytes)
 {
-    const std::string text = "a\xC3\xA9" "b\xE2\x82\xAC" "c";
-    EXPECT_EQ(utf8_length(text), 5u);
-    EXPECT_EQ(utf8_offset(text, 0), 0u);
-    EXPECT_EQ(utf8_offset(text, 2), 3u);
-    EXPECT_EQ(utf8_offset(text, 4), 7u);
-    EXPECT_EQ(utf8_offset(text, 9), text.size());
+    const std::string text = "a\xC3\xA9" "b\xE2\x82\xAC" "c"; // seven bytes, five characters
+    EXPECT_TRUE(utf8_has_length(text, 5));
+    EXPECT_FALSE(utf8_has_length(text, 6));
+    EXPECT_TRUE(utf8_has_length("", 0));
+    EXPECT_FALSE(utf8_has_length("", 1));
 }
 
 } // namespace
