@@ -14,6 +14,8 @@
 
 #include <QCloseEvent>
 #include <QDesktopServices>
+#include <QGuiApplication>
+#include <QScopeGuard>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QUrl>
@@ -234,6 +236,9 @@ void frmMain::cmdGenerate_Click()
     userlist_ = std::make_unique<clsUserlist>();
     const QString folder = choose_folder_(this, QStringLiteral("Locate DC++ Log Files"), QString());
     if (folder.isEmpty()) return;
+    // Big logs take a moment; the boxes put the arrow back while they ask.
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const auto restore_cursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
     std::unique_ptr<ImportPrompts> prompts = make_prompts_(this);
     ImportSummary summary;
     if (!import_logs(std::filesystem::path(folder.toStdU16String()), *userlist_, *prompts, summary)) return;

@@ -178,6 +178,7 @@ private slots:
         QVERIFY(w.data_loaded());
         QCOMPARE(w.lblImportSummary->text(),
                  QString("7 transfers read from Uploads.log and Downloads.log; 0 lines not understood"));
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr); // no wait cursor left behind
 
         QCOMPARE(w.fgUsers->Rows(), 4);
         QCOMPARE(column(w.fgUsers, 0), QStringList({"Ann", "Bob", "Cy"}));
@@ -240,6 +241,7 @@ private slots:
         } else {
             QCOMPARE(s.window.fgUsers->Rows(), 30); // the grids stay as they were
             QCOMPARE(s.window.lblImportSummary->text(), QString());
+            QVERIFY(QGuiApplication::overrideCursor() == nullptr);
             QCOMPARE(s.window.fgTotalStats->TextMatrix(1, 2), QString());
             s.window.cmdGenerate_Click(); // and the next click starts afresh
             QCOMPARE(s.chooser_calls, 2);
@@ -471,28 +473,34 @@ private slots:
         int icon = -1;
         QMessageBox::StandardButtons buttons;
         QWidget* parent = nullptr;
+        bool arrow = false;
         QTimer::singleShot(0, [&] {
             auto* shown = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
             if (!shown) return;
             title = shown->windowTitle();
             text = shown->text();
             icon = shown->icon();
+            arrow = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::ArrowCursor;
             buttons = shown->standardButtons();
             parent = shown->parentWidget();
             shown->button(static_cast<QMessageBox::StandardButton>(press))->click();
         });
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
         bool result = false;
         if (box == 3) {
             prompts.tell(message);
         } else {
             result = prompts.ask_yes_no(message);
         }
+        QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor); // the box gave it back
+        QGuiApplication::restoreOverrideCursor();
         QCOMPARE(result, answer);
         QCOMPARE(title, QString::fromUtf8(message.title.data(), message.title.size()));
         QCOMPARE(text, QString::fromStdString(message.text));
         QCOMPARE(icon, int(QMessageBox::NoIcon));
         QCOMPARE(buttons, box == 3 ? QMessageBox::StandardButtons(QMessageBox::Ok) : QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(parent, &owner);
+        QVERIFY(arrow); // an arrow to answer with, over the import's wait cursor
     }
 
     // Last: ending the program leaves Qt's event loops quitting.
