@@ -95,6 +95,11 @@ int run_report(const std::vector<std::string>& args, std::ostream& out, std::ost
     ReportPrompts prompts(err);
     ImportSummary summary;
     const std::filesystem::path folder(std::u8string(parsed->folder.begin(), parsed->folder.end()));
+    std::error_code error;
+    if (!std::filesystem::is_directory(folder, error)) {
+        err << "brimwold-report: " << parsed->folder << " is not a folder\n";
+        return kReportUsageOrNoData;
+    }
     if (!import_logs(folder, userlist, prompts, summary)) {
         err << prompts.final_message << '\n';
         return prompts.unreadable ? kReportUnreadableLog : kReportUsageOrNoData;

@@ -115,6 +115,8 @@ TEST(report, ExitCodesAndMessages)
         {{}, 2, "usage: brimwold-report FOLDER [--user NICK]", false},
         {{uploads_only.path().string(), "--user"}, 2, "usage:", false},
         {{uploads_only.path().string(), "--colour"}, 2, "usage:", false},
+        {{(empty.path() / "nowhere").string()}, 2, "nowhere is not a folder\n", false},
+        {{(uploads_only.path() / "uploads.log").string()}, 2, "uploads.log is not a folder\n", false},
     };
     for (const Case& c : cases) {
         const Result r = report(kEnglish, c.args);
