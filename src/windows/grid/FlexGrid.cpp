@@ -203,11 +203,6 @@ QColor FlexGrid::cellBackground(int row, int col) const
     return model_->data(model_->index(row, col), Qt::BackgroundRole).value<QColor>();
 }
 
-QColor FlexGrid::cellForeground(int row, int col) const
-{
-    return model_->data(model_->index(row, col), Qt::ForegroundRole).value<QColor>();
-}
-
 QString FlexGrid::Clip() const
 {
     QString clip;

@@ -66,7 +66,6 @@ public:
     // An extra background colour for the top-left cell.
     void setCornerColor(const QColor& colour) { model_->setCellBackground(0, 0, colour); }
     QColor cellBackground(int row, int col) const;
-    QColor cellForeground(int row, int col) const;
     bool isCellSelected(int row, int col) const;
 
     // The cell under the pointer as last seen; -1 when there was none.
