@@ -89,8 +89,7 @@ void BM_ImportAndTally(benchmark::State& state)
             || summary.uploads.not_understood + summary.downloads.not_understood > 0) {
             state.SkipWithError("import failed or skipped lines");
         }
-        for (std::int64_t i = 0; i < users.numUsers(); ++i) users.user_index(i).filelist().stats_machine();
-        users.userlist_stat_machine();
+        run_statistics_passes(users);
         benchmark::DoNotOptimize(users.size_total_UL());
     }
     state.SetItemsProcessed(state.iterations() * 2 * lines);

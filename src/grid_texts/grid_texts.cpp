@@ -59,8 +59,7 @@ QString ratio_text(const QString& uploaded_mb, const QString& downloaded_mb, con
 
 QString display_file_name(std::string_view file_name)
 {
-    const std::size_t slash = file_name.find_last_of("\\/");
-    return from_utf8(slash == std::string_view::npos ? file_name : file_name.substr(slash + 1));
+    return from_utf8(name_after_folders(file_name));
 }
 
 QStringList user_list_row(const clsUser& user, const QLocale& locale)

@@ -17,12 +17,6 @@ const clsFileProperties& clsFileList::retrieve_file(std::int64_t r_index) const
 
 namespace {
 
-std::string_view name_after_folders(std::string_view path) noexcept
-{
-    const std::size_t slash = path.find_last_of("\\/");
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
-
 // Whether a folder of the path (not its last part) is called `folder`.
 bool has_folder(std::string_view path, std::string_view folder) noexcept
 {

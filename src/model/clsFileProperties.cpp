@@ -27,6 +27,12 @@ std::string clsFileProperties::sizeTheory() const
     return plain_number_text(size);
 }
 
+std::string_view name_after_folders(std::string_view path) noexcept
+{
+    const std::size_t slash = path.find_last_of("\\/");
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
 std::string plain_number_text(double value)
 {
     if (value == 0) return "0"; // also folds -0

@@ -66,6 +66,9 @@ private:
     Direction direction_ = Direction::none;
 };
 
+// The name after the last "\\" or "/" of a logged path.
+std::string_view name_after_folders(std::string_view path) noexcept;
+
 // A number as plain decimal text with at most 15 significant digits:
 // whole numbers below 10^15 come out as bare digits.
 std::string plain_number_text(double value);

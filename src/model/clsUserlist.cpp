@@ -67,4 +67,10 @@ void clsUserlist::userlist_stat_machine()
     }
 }
 
+void run_statistics_passes(clsUserlist& users)
+{
+    for (std::int64_t i = 0; i < users.numUsers(); ++i) users.user_index(i).filelist().stats_machine();
+    users.userlist_stat_machine();
+}
+
 } // namespace brimwold

@@ -78,4 +78,8 @@ private:
     std::int64_t mylist_total_DL_ = 0;
 };
 
+// Runs stats_machine on every user's list, then userlist_stat_machine: the
+// order the grand totals need. Both passes add, so once per list.
+void run_statistics_passes(clsUserlist& users);
+
 } // namespace brimwold

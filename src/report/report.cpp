@@ -105,8 +105,7 @@ int run_report(const std::vector<std::string>& args, std::ostream& out, std::ost
         return prompts.unreadable ? kReportUnreadableLog : kReportUsageOrNoData;
     }
 
-    for (std::int64_t i = 0; i < userlist.numUsers(); ++i) userlist.user_index(i).filelist().stats_machine();
-    userlist.userlist_stat_machine();
+    run_statistics_passes(userlist);
 
     const clsUser* selected = nullptr;
     if (parsed->user) {

@@ -252,8 +252,7 @@ void frmMain::cmdGenerate_Click()
 
 void frmMain::populate_fgtotalstats()
 {
-    for (std::int64_t i = 0; i < userlist_->numUsers(); ++i) userlist_->user_index(i).filelist().stats_machine();
-    userlist_->userlist_stat_machine();
+    run_statistics_passes(*userlist_);
     write_statistics(fgTotalStats, grid_texts::total_stats_values(*userlist_));
 }
 

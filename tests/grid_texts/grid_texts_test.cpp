@@ -80,8 +80,7 @@ struct Loaded {
         for (const auto& [ulordl, line] : lines) {
             if (parse_log_line(line, ulordl, users) != LineOutcome::registered) throw std::runtime_error(line);
         }
-        for (std::int64_t i = 0; i < users.numUsers(); ++i) users.user_index(i).filelist().stats_machine();
-        users.userlist_stat_machine();
+        run_statistics_passes(users);
     }
 };
 

@@ -19,12 +19,6 @@ clsFileProperties record(std::string_view ulordl, double bytes, double speed, st
     return r;
 }
 
-void tally(clsUserlist& users)
-{
-    for (std::int64_t i = 0; i < users.numUsers(); ++i) users.user_index(i).filelist().stats_machine();
-    users.userlist_stat_machine();
-}
-
 TEST(clsUserlist, NewListHasNoUsersAndZeroTotals)
 {
     clsUserlist users;
@@ -93,7 +87,7 @@ TEST(clsUserlist, GrandTotals)
     users.insertUserInfo("b", record("upload", 3000, 20));
     users.insertUserInfo("b", record("upload", 2000, 40));
     users.insertUserInfo("c", record("download", 7000, 8));
-    tally(users);
+    run_statistics_passes(users);
 
     EXPECT_EQ(users.count_total_UL(), 3);
     EXPECT_EQ(users.count_total_DL(), 2);
@@ -114,7 +108,7 @@ TEST(clsUserlist, StatMachineAddsToWhatIsThere)
     clsUserlist users;
     users.add_user("a");
     users.insertUserInfo("a", record("upload", 1000, 10, "MyList.bz2"));
-    tally(users);
+    run_statistics_passes(users);
     users.userlist_stat_machine();
     EXPECT_EQ(users.count_total_UL(), 2);
     EXPECT_EQ(users.size_total_UL(), 2000);
