@@ -20,7 +20,8 @@ std::optional<std::string> read_log_lines(const std::filesystem::path& path,
 // The same splitting and decoding over bytes already in memory.
 class LogLineSplitter {
 public:
-    explicit LogLineSplitter(const std::function<void(std::string_view)>& on_line) : on_line_(on_line) {}
+    // Keeps its own copy of the callback, so a temporary lambda is fine.
+    explicit LogLineSplitter(std::function<void(std::string_view)> on_line) : on_line_(std::move(on_line)) {}
     // Feeds the next bytes of the file; lines may span calls.
     void feed(std::string_view bytes);
     // Ends the file: hands over a last line that has no line end.
@@ -29,7 +30,7 @@ public:
 private:
     void emit(std::string_view raw);
 
-    const std::function<void(std::string_view)>& on_line_;
+    std::function<void(std::string_view)> on_line_;
     std::string pending_;  // the unfinished line carried between calls
     std::string scratch_;  // Windows-1252 lines decoded here, reused
     bool at_start_ = true; // a byte-order mark is only looked for here

@@ -16,8 +16,8 @@ using testing::TempFolder;
 std::vector<std::string> split(std::string_view bytes, std::size_t piece = 0)
 {
     std::vector<std::string> lines;
-    const std::function<void(std::string_view)> collect = [&](std::string_view line) { lines.emplace_back(line); };
-    LogLineSplitter splitter(collect);
+    // A lambda handed over directly: the splitter keeps its own copy.
+    LogLineSplitter splitter([&](std::string_view line) { lines.emplace_back(line); });
     if (piece == 0) piece = bytes.size() + 1;
     for (std::size_t i = 0; i < bytes.size(); i += piece) splitter.feed(bytes.substr(i, piece));
     splitter.finish();

@@ -20,13 +20,15 @@ clsFileProperties make_record(std::string_view ulordl, double comp, double part,
     return r;
 }
 
-// One user's four transfers: a file list upload, a resumed upload, a download
-// whose part exceeds the whole, a complete download.
-clsFileList four_record_list()
+// One user's five transfers: a file list upload, two resumed uploads, a
+// download whose part exceeds the whole, a complete download. The uploads
+// are one complete and two partial, so complete and partial cannot be mixed up.
+clsFileList five_record_list()
 {
     clsFileList list;
     list.add_file(make_record("upload", 1000, 1000, "MyList.bz2", 5, 10));
     list.add_file(make_record("upload", 5000, 1200, "C:\\Share\\song.mp3", 10.5, 60));
+    list.add_file(make_record("upload", 3000, 500, "C:\\Share\\film.avi", 8.5, 20));
     list.add_file(make_record("download", 1200, 5000, "C:\\DC++\\FileLists\\bob.DcLst", 2.5, 30));
     list.add_file(make_record("download", 800, 800, "C:\\DC++\\Downloads\\a.txt", 3.5, 5));
     return list;
@@ -59,24 +61,24 @@ TEST(clsFileList, KeepsTheAddedObjectsInOrder)
 
 TEST(clsFileList, TalliesStayZeroUntilStatsMachine)
 {
-    clsFileList list = four_record_list();
+    clsFileList list = five_record_list();
     EXPECT_EQ(list.count_UL_Complete(), 0);
     EXPECT_EQ(list.size_UL_Theory(), 0);
     list.stats_machine();
-    EXPECT_EQ(list.count_UL_Complete(), 2);
+    EXPECT_EQ(list.count_UL_Complete(), 3);
 }
 
-TEST(clsFileList, StatsMachineOnFourRecords)
+TEST(clsFileList, StatsMachineOnFiveRecords)
 {
-    clsFileList list = four_record_list();
+    clsFileList list = five_record_list();
     list.stats_machine();
 
-    EXPECT_EQ(list.size_UL_Theory(), 2200); // 1000 + 1200 bytes moved
-    EXPECT_EQ(list.count_UL_Complete(), 2);
-    EXPECT_EQ(list.count_UL_Partial(), 1);
+    EXPECT_EQ(list.size_UL_Theory(), 2700); // 1000 + 1200 + 500 bytes moved
+    EXPECT_EQ(list.count_UL_Complete(), 3);
+    EXPECT_EQ(list.count_UL_Partial(), 2);
     EXPECT_EQ(list.count_UL_MyList(), 1);
-    EXPECT_EQ(list.timetaken_UL(), 70);
-    EXPECT_EQ(list.speed_UL_average(), 7.75); // 15.5 over the two uploads
+    EXPECT_EQ(list.timetaken_UL(), 90);
+    EXPECT_EQ(list.speed_UL_average(), 8.0); // 24 over the three uploads
 
     EXPECT_EQ(list.size_DL_Theory(), 5800); // 5000 + 800, never negative
     EXPECT_EQ(list.count_DL_Complete(), 2);
@@ -85,8 +87,8 @@ TEST(clsFileList, StatsMachineOnFourRecords)
     EXPECT_EQ(list.timetaken_DL(), 35);
     EXPECT_EQ(list.speed_DL_average(), 3.0); // 6 over the two downloads
 
-    EXPECT_EQ(list.size_UL_Complete(), 6000);
-    EXPECT_EQ(list.size_UL_Partial(), 3800);
+    EXPECT_EQ(list.size_UL_Complete(), 9000);
+    EXPECT_EQ(list.size_UL_Partial(), 6300);
     EXPECT_EQ(list.size_DL_Complete(), 2000);
     EXPECT_EQ(list.size_DL_Partial(), -3800);
     EXPECT_EQ(list.count_UL_Complete() + list.count_DL_Complete(), list.filecount());
@@ -94,14 +96,14 @@ TEST(clsFileList, StatsMachineOnFourRecords)
 
 TEST(clsFileList, QueryPasses)
 {
-    const clsFileList list = four_record_list();
+    const clsFileList list = five_record_list();
     struct SizeCase {
         const char* direction;
         const char* selector;
         double expected;
     };
-    for (const SizeCase& c : {SizeCase{"upload", "theory", 2200}, SizeCase{"upload", "complete", 6000},
-                              SizeCase{"upload", "partial", 3800}, SizeCase{"download", "theory", 5800},
+    for (const SizeCase& c : {SizeCase{"upload", "theory", 2700}, SizeCase{"upload", "complete", 9000},
+                              SizeCase{"upload", "partial", 6300}, SizeCase{"download", "theory", 5800},
                               SizeCase{"download", "complete", 2000}, SizeCase{"download", "partial", -3800},
                               SizeCase{"Upload", "theory", 0}, SizeCase{"upload", "total", 0}}) {
         EXPECT_EQ(list.size_machine(c.direction, c.selector), c.expected) << c.direction << " " << c.selector;
@@ -111,8 +113,8 @@ TEST(clsFileList, QueryPasses)
         const char* selector;
         std::int64_t expected;
     };
-    for (const CountCase& c : {CountCase{"upload", "theory", 2}, CountCase{"upload", "complete", 1},
-                               CountCase{"upload", "partial", 1}, CountCase{"download", "theory", 2},
+    for (const CountCase& c : {CountCase{"upload", "theory", 3}, CountCase{"upload", "complete", 1},
+                               CountCase{"upload", "partial", 2}, CountCase{"download", "theory", 2},
                                CountCase{"download", "complete", 1}, CountCase{"download", "partial", 1},
                                CountCase{"Upload", "theory", 0}, CountCase{"upload", "total", 0}}) {
         EXPECT_EQ(list.count_machine(c.direction, c.selector), c.expected) << c.direction << " " << c.selector;

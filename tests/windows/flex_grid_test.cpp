@@ -1,6 +1,8 @@
+#include "support/mouse_events.h"
 #include "windows/grid/FlexGrid.h"
 #include "windows/grid_commands.h"
 
+#include <QAbstractItemModelTester>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QSignalSpy>
@@ -34,6 +36,36 @@ class FlexGridTest : public QObject {
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates)); }
+
+    // Qt's own checker watches the grid's model through everything a window
+    // does to it: growing, shrinking, filling, sorting, colouring, clearing.
+    void modelKeepsQtsContract()
+    {
+        FlexGrid grid(3, 4, 1, 1);
+        QAbstractItemModelTester tester(grid.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        grid.setTextMatrix(1, 1, "b");
+        grid.setRows(6);
+        grid.beginFill();
+        for (int r = 1; r < 6; ++r) {
+            grid.setTextMatrix(r, 1, QString::number(7 - r));
+            grid.setSortNumber(r, 2, r * 1.5);
+        }
+        grid.endFill();
+        grid.setCellBold(0, 1, true);
+        grid.setCol(1);
+        grid.setSort(1);
+        QCOMPARE(grid.TextMatrix(1, 1), QString("2"));
+        grid.setCol(2);
+        grid.setSort(2);
+        grid.setCornerColor(Qt::red);
+        grid.setBackColor(Qt::yellow);
+        grid.setRows(2);
+        QCOMPARE(grid.model()->rowCount(), 2);
+        grid.Clear();
+        grid.setRows(0); // never below the fixed rows
+        QCOMPARE(grid.model()->rowCount(), 1);
+        QVERIFY(!QTest::currentTestFailed());
+    }
 
     void cellsRowsAndWidths()
     {
@@ -171,7 +203,7 @@ private slots:
         QVERIFY(!grid.isCellSelected(0, 2));
 
         // Below the last row there is no cell.
-        QTest::mouseMove(grid.viewport(), QPoint(5, grid.viewport()->height() - 2));
+        brimwold::testing::send_mouse_move(grid.viewport(), QPoint(5, grid.viewport()->height() - 2));
         QCOMPARE(grid.MouseRow(), -1);
     }
 

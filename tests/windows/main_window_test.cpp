@@ -523,7 +523,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&w));
         w.cmdGenerate_Click();
         w.cmdViewFiles->click();
-        w.fileListWindow()->cmdReturn->click(); // hidden, still loaded
+        QVERIFY(w.fileListWindow()->isVisible());
         w.mnuAbout->trigger();
         QVERIFY(w.aboutWindow()->isVisible());
         if (how == "quit") QTest::keyClick(&w, Qt::Key_Q, Qt::AltModifier);
