@@ -1,6 +1,7 @@
 #include "grid_texts.h"
 
 #include "log_import/duration_text.h"
+#include "model/display_escape.h"
 
 namespace brimwold::grid_texts {
 
@@ -57,15 +58,14 @@ QString ratio_text(const QString& uploaded_mb, const QString& downloaded_mb, con
     return two_decimals(up / down, locale);
 }
 
-QString display_file_name(std::string_view file_name)
-{
-    return from_utf8(name_after_folders(file_name));
-}
+QString shown_name(std::string_view utf8) { return QString::fromStdString(escape_for_display(utf8)); }
+
+QString display_file_name(std::string_view file_name) { return shown_name(name_after_folders(file_name)); }
 
 QStringList user_list_row(const clsUser& user, const QLocale& locale)
 {
     const clsFileList& f = user.filelist();
-    return {from_utf8(user.user()),
+    return {shown_name(user.user()),
             two_decimals(f.size_UL_Theory() / kMegabyte, locale),
             two_decimals(f.size_DL_Theory() / kMegabyte, locale),
             two_decimals(f.size_UL_Theory() / kGigabyte, locale),

@@ -38,7 +38,10 @@ QString speed_text(double kilobytes_per_second, const QLocale& locale = QLocale(
 // Megabytes uploaded over megabytes downloaded, read back from the texts as
 // shown; "N/A" when either reads 0.
 QString ratio_text(const QString& uploaded_mb, const QString& downloaded_mb, const QLocale& locale = QLocale());
-// The name after the last "\" or "/" of a logged path.
+// A nickname, file name or path from outside as it is shown: controls,
+// direction marks and backslashes escaped (see escape_for_display).
+QString shown_name(std::string_view utf8);
+// The name after the last "\" or "/" of a logged path, as it is shown.
 QString display_file_name(std::string_view file_name);
 
 // One user list row: nickname, uploaded MB, downloaded MB, and the hidden

@@ -1,5 +1,7 @@
 #include "import_summary_text.h"
 
+#include "grid_texts.h"
+
 #include <QStringList>
 
 namespace brimwold::grid_texts {
@@ -8,7 +10,13 @@ namespace {
 
 QString counted(std::int64_t n, const char* one, const char* many, const QLocale& locale)
 {
-    return locale.toString(static_cast<qlonglong>(n)) + ' ' + QString::fromLatin1(n == 1 ? one : many);
+    return locale.toString(static_cast<qlonglong>(n)) + u' ' + QString::fromLatin1(n == 1 ? one : many);
+}
+
+QString file_name(const std::filesystem::path& path)
+{
+    const std::u8string name = path.filename().u8string();
+    return shown_name({reinterpret_cast<const char*>(name.data()), name.size()});
 }
 
 } // namespace
@@ -16,14 +24,25 @@ QString counted(std::int64_t n, const char* one, const char* many, const QLocale
 QString import_summary_text(const ImportSummary& summary, const QLocale& locale)
 {
     QStringList files;
+    QStringList notes;
     for (const LogReadCount* log : {&summary.uploads, &summary.downloads}) {
-        if (log->read) files << QString::fromStdU16String(log->path.filename().u16string());
+        if (!log->read) continue;
+        const QString name = file_name(log->path);
+        files << name;
+        QStringList others;
+        for (const std::filesystem::path& other : log->passed_over) others << file_name(other);
+        if (!others.isEmpty()) notes << QStringLiteral("read %1, not %2").arg(name, others.join(QStringLiteral(", ")));
+        if (log->changed_while_read) {
+            notes << QStringLiteral("%1 changed while it was read; the figures may be incomplete").arg(name);
+        }
     }
     const std::int64_t records = summary.uploads.records + summary.downloads.records;
     const std::int64_t skipped = summary.uploads.not_understood + summary.downloads.not_understood;
     const QString from = files.isEmpty() ? QStringLiteral("no log") : files.join(QStringLiteral(" and "));
-    return counted(records, "transfer", "transfers", locale) + " read from " + from + "; "
-         + counted(skipped, "line", "lines", locale) + " not understood";
+    QString text = counted(records, "transfer", "transfers", locale) + QStringLiteral(" read from ") + from
+                 + QStringLiteral("; ") + counted(skipped, "line", "lines", locale) + QStringLiteral(" not understood");
+    for (const QString& note : notes) text += QStringLiteral("; ") + note;
+    return text;
 }
 
 } // namespace brimwold::grid_texts

@@ -3,13 +3,17 @@
 #include "log_file_reader.h"
 #include "log_files.h"
 #include "log_line_parser.h"
+#include "model/display_escape.h"
+
+#include <new>
+#include <optional>
 
 namespace brimwold {
 
 std::string path_text(const std::filesystem::path& path)
 {
     const std::u8string text = path.u8string();
-    return {text.begin(), text.end()};
+    return escape_for_display({reinterpret_cast<const char*>(text.data()), text.size()});
 }
 
 ImportMessage uploads_missing_message()
@@ -43,19 +47,42 @@ bool read_log(const std::filesystem::path& path, std::string_view ulordl, clsUse
               ImportPrompts& prompts, LogReadCount& count)
 {
     count.path = path;
-    const std::optional<std::string> failure = read_log_lines(path, [&](std::string_view line) {
-        switch (parse_log_line(line, ulordl, userlist)) {
-        case LineOutcome::registered: ++count.records; break;
-        case LineOutcome::not_understood: ++count.not_understood; break;
-        case LineOutcome::blank: break;
-        }
-    });
-    if (failure) {
-        prompts.show_error(cannot_read_message(path, *failure));
+    LogReadResult result;
+    try {
+        result = read_log_lines(path, [&](std::string_view line) {
+            switch (parse_log_line(line, ulordl, userlist)) {
+            case LineOutcome::registered: ++count.records; break;
+            case LineOutcome::not_understood: ++count.not_understood; break;
+            case LineOutcome::blank: break;
+            }
+        });
+    } catch (const std::bad_alloc&) {
+        result.failure = std::string(kOutOfMemoryReason);
+    }
+    if (result.failure) {
+        prompts.show_error(cannot_read_message(path, *result.failure));
         return false;
     }
+    count.not_understood += result.overlong_lines;
+    count.changed_while_read = result.changed_while_read;
     count.read = true;
     return true;
+}
+
+// Looks for one log and reads it. Nothing when it is missing; false when it
+// is there but cannot be read.
+std::optional<bool> find_and_read_log(const std::filesystem::path& folder, std::string_view name,
+                                      std::string_view ulordl, clsUserlist& userlist, ImportPrompts& prompts,
+                                      LogReadCount& count)
+{
+    const LogFileSearch search = find_log_file(folder, name);
+    if (search.failure) {
+        prompts.show_error(cannot_read_message(search.failure_path, *search.failure));
+        return false;
+    }
+    if (!search.found) return std::nullopt;
+    count.passed_over = search.passed_over;
+    return read_log(*search.found, ulordl, userlist, prompts, count);
 }
 
 } // namespace
@@ -64,19 +91,19 @@ bool import_logs(const std::filesystem::path& folder, clsUserlist& userlist, Imp
                  ImportSummary& summary)
 {
     summary = {};
-    if (const auto uploads = find_log_file(folder, kUploadLogName)) {
-        if (!read_log(*uploads, kUploadWord, userlist, prompts, summary.uploads)) return false;
-    } else if (!prompts.ask_yes_no(uploads_missing_message())) {
-        return false;
-    }
+    const std::optional<bool> uploads = find_and_read_log(folder, kUploadLogName, kUploadWord, userlist, prompts, summary.uploads);
+    if (uploads == false) return false;
+    if (!uploads && !prompts.ask_yes_no(uploads_missing_message())) return false;
 
-    if (const auto downloads = find_log_file(folder, kDownloadLogName)) {
-        if (!read_log(*downloads, kDownloadWord, userlist, prompts, summary.downloads)) return false;
-    } else if (summary.uploads.read) {
+    const std::optional<bool> downloads =
+        find_and_read_log(folder, kDownloadLogName, kDownloadWord, userlist, prompts, summary.downloads);
+    if (downloads == false) return false;
+    if (!downloads) {
+        if (!summary.uploads.read) {
+            prompts.tell(no_logs_message());
+            return false;
+        }
         if (!prompts.ask_yes_no(downloads_missing_message())) return false;
-    } else {
-        prompts.tell(no_logs_message());
-        return false;
     }
     return summary.uploads.read || summary.downloads.read;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brimwold {
 
@@ -18,13 +19,16 @@ struct ImportMessage {
     std::string text; // lines separated by '\n'
 };
 
-// A path as UTF-8 text, for messages.
+// A path as text for messages: UTF-8, with controls and stray bytes escaped.
 std::string path_text(const std::filesystem::path& path);
 
 ImportMessage uploads_missing_message();
 ImportMessage downloads_missing_message();
 ImportMessage no_logs_message();
 ImportMessage cannot_read_message(const std::filesystem::path& log, std::string_view reason);
+
+// The reason given when the records no longer fit in memory.
+inline constexpr std::string_view kOutOfMemoryReason = "not enough memory";
 
 // How the run talks to the user. The windows answer with message boxes, the
 // report and the tests with scripted answers.
@@ -43,8 +47,10 @@ public:
 struct LogReadCount {
     std::filesystem::path path; // empty when the log was not found
     bool read = false;
-    std::int64_t records = 0;       // transfers filed
-    std::int64_t not_understood = 0; // non-blank lines that gave no record
+    std::int64_t records = 0;        // transfers filed
+    std::int64_t not_understood = 0; // non-blank lines that gave no record, overlong lines included
+    std::vector<std::filesystem::path> passed_over; // other spellings of the log's name, not read
+    bool changed_while_read = false; // shrank or was replaced meanwhile: the figures may be incomplete
 };
 
 struct ImportSummary {
@@ -55,7 +61,8 @@ struct ImportSummary {
 // Reads the upload log, then the download log, of `folder` into `userlist`,
 // asking what to do when one is missing. True when at least one log was read
 // and the user did not stop the run; false after No, with no logs, or when a
-// log could not be read (the records read so far must then not be shown).
+// log could not be found or read, or memory ran out (the records read so far
+// must then not be shown).
 bool import_logs(const std::filesystem::path& folder, clsUserlist& userlist, ImportPrompts& prompts,
                  ImportSummary& summary);
 

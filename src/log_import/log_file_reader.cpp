@@ -2,87 +2,158 @@
 
 #include "text_decoding.h"
 
+#include <algorithm>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
-#include <memory>
 #include <system_error>
 #include <utility>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace brimwold {
 
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
+constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+constexpr char16_t kReplacement = 0xFFFD;
 
-struct FileCloser {
-    void operator()(std::FILE* f) const noexcept { std::fclose(f); }
-};
+bool ends_line(char c) noexcept { return c == '\n' || c == '\r' || c == '\0'; }
 
-std::FILE* open_for_reading(const std::filesystem::path& path)
-{
-#ifdef _WIN32
-    return _wfopen(path.c_str(), L"rb");
-#else
-    return std::fopen(path.c_str(), "rb");
-#endif
-}
-
-// A plain loop: find_first_of would search the two-character set once per byte.
+// A plain loop: find_first_of would search the character set once per byte.
 std::size_t find_line_end(std::string_view bytes, std::size_t from) noexcept
 {
     for (std::size_t i = from; i < bytes.size(); ++i) {
-        if (bytes[i] == '\n' || bytes[i] == '\r') return i;
+        if (ends_line(bytes[i])) return i;
     }
     return std::string_view::npos;
+}
+
+std::size_t skip_nuls(std::string_view bytes, std::size_t from) noexcept
+{
+    while (from < bytes.size() && bytes[from] == '\0') ++from;
+    return from;
 }
 
 std::string system_reason(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 } // namespace
 
-void LogLineSplitter::emit(std::string_view raw) { on_line_(decode_log_line(raw, scratch_)); }
-
 void LogLineSplitter::feed(std::string_view bytes)
 {
+    if (encoding_ == Encoding::unknown) {
+        // The longest mark has three bytes, and it may come over several calls.
+        const std::size_t take = std::min(kUtf8Bom.size() - head_.size(), bytes.size());
+        head_.append(bytes.substr(0, take));
+        bytes.remove_prefix(take);
+        if (head_.size() < kUtf8Bom.size()) return;
+        choose_encoding();
+    }
+    feed_known(bytes);
+}
+
+void LogLineSplitter::choose_encoding()
+{
+    const std::string head = std::move(head_);
+    head_.clear();
+    std::string_view rest = head;
+    if (rest.starts_with(kUtf8Bom)) {
+        encoding_ = Encoding::eight_bit;
+        rest.remove_prefix(kUtf8Bom.size());
+    } else if (rest.starts_with(kUtf16LeBom)) {
+        encoding_ = Encoding::utf16le;
+        rest.remove_prefix(kUtf16LeBom.size());
+    } else if (rest.starts_with(kUtf16BeBom)) {
+        encoding_ = Encoding::utf16be;
+        rest.remove_prefix(kUtf16BeBom.size());
+    } else {
+        encoding_ = Encoding::eight_bit;
+    }
+    feed_known(rest);
+}
+
+void LogLineSplitter::feed_known(std::string_view bytes)
+{
+    if (encoding_ == Encoding::eight_bit) {
+        split(bytes);
+    } else {
+        transcode_utf16(bytes);
+    }
+}
+
+void LogLineSplitter::put_utf16_unit(char16_t unit)
+{
+    if (high_surrogate_ != 0) {
+        const char16_t high = std::exchange(high_surrogate_, char16_t{0});
+        if (unit >= 0xDC00 && unit <= 0xDFFF) {
+            append_utf8(utf8_, 0x10000 + ((char32_t{high} - 0xD800) << 10) + (char32_t{unit} - 0xDC00));
+            return;
+        }
+        append_utf8(utf8_, kReplacement);
+    }
+    if (unit >= 0xD800 && unit <= 0xDBFF) {
+        high_surrogate_ = unit;
+    } else if (unit >= 0xDC00 && unit <= 0xDFFF) {
+        append_utf8(utf8_, kReplacement); // a low half with no high half before it
+    } else {
+        append_utf8(utf8_, unit);
+    }
+}
+
+void LogLineSplitter::transcode_utf16(std::string_view bytes)
+{
+    const bool little_endian = encoding_ == Encoding::utf16le;
+    const auto unit_of = [little_endian](unsigned char first, unsigned char second) {
+        return static_cast<char16_t>(little_endian ? (second << 8) | first : (first << 8) | second);
+    };
+    utf8_.clear();
+    std::size_t i = 0;
+    if (odd_byte_ >= 0 && !bytes.empty()) {
+        put_utf16_unit(unit_of(static_cast<unsigned char>(odd_byte_), static_cast<unsigned char>(bytes[0])));
+        odd_byte_ = -1;
+        i = 1;
+    }
+    for (; i + 1 < bytes.size(); i += 2) {
+        put_utf16_unit(unit_of(static_cast<unsigned char>(bytes[i]), static_cast<unsigned char>(bytes[i + 1])));
+    }
+    if (i < bytes.size()) odd_byte_ = static_cast<unsigned char>(bytes[i]);
+    split(utf8_);
+}
+
+void LogLineSplitter::split(std::string_view bytes)
+{
+    std::size_t start = 0;
     if (skip_lf_ && !bytes.empty()) {
-        if (bytes.front() == '\n') bytes.remove_prefix(1);
+        if (bytes.front() == '\n') start = 1;
         skip_lf_ = false;
     }
-    if (at_start_) {
-        // The mark may be split over calls: wait until three bytes are here.
-        if (pending_.size() + bytes.size() < kUtf8Bom.size()) {
-            pending_.append(bytes);
-            return;
-        }
-        at_start_ = false;
-        if (!pending_.empty()) {
-            std::string head = std::move(pending_);
-            pending_.clear();
-            head.append(bytes);
-            const std::string_view all = head;
-            feed(all.starts_with(kUtf8Bom) ? all.substr(kUtf8Bom.size()) : all);
-            return;
-        }
-        if (bytes.starts_with(kUtf8Bom)) bytes.remove_prefix(kUtf8Bom.size());
+    if (in_nul_run_) {
+        start = skip_nuls(bytes, start);
+        if (start < bytes.size()) in_nul_run_ = false;
     }
-
-    std::size_t start = 0;
     while (true) {
         const std::size_t end = find_line_end(bytes, start);
         if (end == std::string_view::npos) break;
         const std::string_view piece = bytes.substr(start, end - start);
-        if (pending_.empty()) {
-            emit(piece);
-        } else {
-            pending_.append(piece);
-            emit(pending_);
-            pending_.clear();
-        }
+        const char terminator = bytes[end];
         start = end + 1;
-        if (bytes[end] == '\r') {
+        if (terminator == '\0') {
+            // Only a line with something in it ends here: the run itself is no line.
+            if (!piece.empty() || !pending_.empty() || discarding_) end_line(piece);
+            start = skip_nuls(bytes, start);
+            in_nul_run_ = start == bytes.size();
+            continue;
+        }
+        end_line(piece);
+        if (terminator == '\r') {
             if (start < bytes.size()) {
                 if (bytes[start] == '\n') ++start;
             } else {
@@ -90,43 +161,173 @@ void LogLineSplitter::feed(std::string_view bytes)
             }
         }
     }
-    pending_.append(bytes.substr(start));
+    hold(bytes.substr(start));
+}
+
+void LogLineSplitter::end_line(std::string_view tail)
+{
+    if (discarding_) {
+        discarding_ = false;
+        ++overlong_lines_;
+        return;
+    }
+    if (pending_.empty()) {
+        if (tail.size() > kMaxLineBytes) {
+            ++overlong_lines_;
+        } else {
+            on_line_(tail);
+        }
+        return;
+    }
+    if (pending_.size() + tail.size() > kMaxLineBytes) {
+        ++overlong_lines_;
+    } else {
+        pending_.append(tail);
+        on_line_(pending_);
+    }
+    pending_.clear();
+}
+
+void LogLineSplitter::hold(std::string_view part)
+{
+    if (discarding_ || part.empty()) return;
+    if (pending_.size() + part.size() > kMaxLineBytes) {
+        // Too long to be a transfer: forget it and skip to its end.
+        discarding_ = true;
+        pending_.clear();
+        return;
+    }
+    pending_.append(part);
+    peak_pending_bytes_ = std::max(peak_pending_bytes_, pending_.capacity());
 }
 
 void LogLineSplitter::finish()
 {
-    if (at_start_) {
-        // Fewer than three bytes in all: no mark, but maybe line ends.
-        at_start_ = false;
-        const std::string head = std::exchange(pending_, {});
-        feed(head);
+    if (encoding_ == Encoding::unknown) choose_encoding();
+    if (encoding_ != Encoding::eight_bit && (odd_byte_ >= 0 || high_surrogate_ != 0)) {
+        // Half a character at the very end.
+        utf8_.clear();
+        odd_byte_ = -1;
+        high_surrogate_ = 0;
+        append_utf8(utf8_, kReplacement);
+        split(utf8_);
     }
-    if (!pending_.empty()) {
-        emit(pending_);
+    if (discarding_) {
+        discarding_ = false;
+        ++overlong_lines_;
+    } else if (!pending_.empty()) {
+        on_line_(pending_);
         pending_.clear();
     }
 }
 
-std::optional<std::string> read_log_lines(const std::filesystem::path& path,
-                                          const std::function<void(std::string_view)>& on_line)
-{
-    errno = 0;
-    const std::unique_ptr<std::FILE, FileCloser> file(open_for_reading(path));
-    if (!file) return system_reason(errno != 0 ? errno : EIO);
-    std::setvbuf(file.get(), nullptr, _IONBF, 0); // we read whole blocks ourselves
+namespace {
 
-    std::vector<char> block(kBlockSize);
-    LogLineSplitter splitter(on_line);
-    while (true) {
-        const std::size_t n = std::fread(block.data(), 1, block.size(), file.get());
-        if (n > 0) splitter.feed({block.data(), n});
-        if (n < block.size()) {
-            if (std::ferror(file.get())) return system_reason(errno != 0 ? errno : EIO);
-            if (std::feof(file.get())) break;
+// An open log: its descriptor and what it was when opened.
+class OpenLog {
+public:
+    OpenLog() = default;
+    OpenLog(const OpenLog&) = delete;
+    OpenLog& operator=(const OpenLog&) = delete;
+    ~OpenLog()
+    {
+        if (fd_ >= 0) close_fd();
+    }
+
+    // The system's reason when it cannot be opened as a regular file.
+    std::optional<std::string> open(const std::filesystem::path& path)
+    {
+#ifdef _WIN32
+        fd_ = _wopen(path.c_str(), _O_RDONLY | _O_BINARY | _O_NOINHERIT);
+#else
+        // Without blocking: a FIFO put in the log's place must not hang the run.
+        fd_ = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+#endif
+        if (fd_ < 0) return system_reason(errno != 0 ? errno : EIO);
+        if (!stat_fd(opened_)) return system_reason(errno != 0 ? errno : EIO);
+        if (!is_regular(opened_)) return std::string("not a regular file");
+        return std::nullopt;
+    }
+
+    // Bytes read into `buffer`, 0 at the end, -1 on failure (errno set).
+    long long read(char* buffer, std::size_t size)
+    {
+        while (true) {
+#ifdef _WIN32
+            const int n = _read(fd_, buffer, static_cast<unsigned>(size));
+#else
+            const ssize_t n = ::read(fd_, buffer, size);
+#endif
+            if (n < 0 && errno == EINTR) continue;
+            return n;
         }
     }
+
+    // The size when opened; 0 also for pseudo-files, which report no size.
+    std::uint64_t size_when_opened() const { return static_cast<std::uint64_t>(opened_.st_size); }
+
+    // Whether the file on disk is still the one opened, at least as long as
+    // it was then.
+    bool unchanged(const std::filesystem::path& path) const
+    {
+        Stat now{};
+        if (!stat_fd(now) || now.st_size < opened_.st_size) return false;
+#ifdef _WIN32
+        (void)path;
+        return true;
+#else
+        struct stat at_path {};
+        return ::stat(path.c_str(), &at_path) == 0 && at_path.st_dev == opened_.st_dev
+            && at_path.st_ino == opened_.st_ino;
+#endif
+    }
+
+private:
+#ifdef _WIN32
+    using Stat = struct _stat64;
+    bool stat_fd(Stat& s) const { return _fstat64(fd_, &s) == 0; }
+    static bool is_regular(const Stat& s) { return (s.st_mode & _S_IFMT) == _S_IFREG; }
+    void close_fd() { _close(fd_); }
+#else
+    using Stat = struct stat;
+    bool stat_fd(Stat& s) const { return ::fstat(fd_, &s) == 0; }
+    static bool is_regular(const Stat& s) { return S_ISREG(s.st_mode); }
+    void close_fd() { ::close(fd_); }
+#endif
+
+    int fd_ = -1;
+    Stat opened_{};
+};
+
+} // namespace
+
+LogReadResult read_log_lines(const std::filesystem::path& path, std::function<void(std::string_view)> on_line)
+{
+    LogReadResult result;
+    OpenLog log;
+    errno = 0;
+    if ((result.failure = log.open(path))) return result;
+
+    const std::uint64_t size = log.size_when_opened();
+    std::vector<char> block(kBlockSize);
+    LogLineSplitter splitter(std::move(on_line));
+    std::uint64_t total = 0;
+    while (size == 0 || total < size) {
+        const std::size_t want = size == 0 ? block.size() : static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), size - total));
+        errno = 0;
+        const long long n = log.read(block.data(), want);
+        if (n < 0) {
+            result.failure = system_reason(errno != 0 ? errno : EIO);
+            return result;
+        }
+        if (n == 0) break;
+        total += static_cast<std::uint64_t>(n);
+        splitter.feed({block.data(), static_cast<std::size_t>(n)});
+    }
     splitter.finish();
-    return std::nullopt;
+    result.overlong_lines = splitter.overlong_lines();
+    result.changed_while_read = total < size || !log.unchanged(path);
+    return result;
 }
 
 } // namespace brimwold

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <functional>
 #include <optional>
@@ -8,16 +10,29 @@
 
 namespace brimwold {
 
-// Reads a log from start to end in large blocks and hands every line to
-// `on_line` as UTF-8 without its line end. CR LF, a lone CR and a lone LF
-// each end a line; a last line without an end is read too; a UTF-8
-// byte-order mark at the start is dropped; a line that is not valid UTF-8
-// is read as Windows-1252. Returns the system's reason when the file cannot
-// be opened or read, nothing on success.
-std::optional<std::string> read_log_lines(const std::filesystem::path& path,
-                                          const std::function<void(std::string_view)>& on_line);
+// A longer line is no transfer: it is counted and skipped without being held.
+inline constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
 
-// The same splitting and decoding over bytes already in memory.
+// What reading one log gave besides its lines.
+struct LogReadResult {
+    std::optional<std::string> failure; // the system's reason when the log could not be read
+    std::int64_t overlong_lines = 0;    // lines longer than kMaxLineBytes, skipped
+    bool changed_while_read = false;    // the file shrank or was replaced during the read
+};
+
+// Reads a log from start to end in large blocks and hands every line to
+// `on_line` as the file's bytes without the line end (see LogLineSplitter).
+// Reads no further than the size the file had when opened, so a log the
+// client is still writing gives a fixed picture. Only a regular file is read;
+// anything else is a failure.
+LogReadResult read_log_lines(const std::filesystem::path& path, std::function<void(std::string_view)> on_line);
+
+// Splits a log's bytes into lines. CR LF, a lone CR and a lone LF each end a
+// line; a last line without an end is read too. A UTF-8 byte-order mark at
+// the start is dropped; a UTF-16 byte-order mark (either byte order) makes
+// the rest UTF-16, handed on as UTF-8. A run of NUL bytes (what a crash or a
+// pre-allocated file leaves) ends a line and is no line itself. Lines are
+// handed over as bytes: each field is decoded on its own.
 class LogLineSplitter {
 public:
     // Keeps its own copy of the callback, so a temporary lambda is fine.
@@ -27,14 +42,33 @@ public:
     // Ends the file: hands over a last line that has no line end.
     void finish();
 
+    std::int64_t overlong_lines() const noexcept { return overlong_lines_; }
+    // The most memory an unfinished line has held at any time.
+    std::size_t peak_pending_bytes() const noexcept { return peak_pending_bytes_; }
+
 private:
-    void emit(std::string_view raw);
+    enum class Encoding { unknown, eight_bit, utf16le, utf16be };
+
+    void choose_encoding();
+    void feed_known(std::string_view bytes);
+    void transcode_utf16(std::string_view bytes);
+    void put_utf16_unit(char16_t unit);
+    void split(std::string_view bytes);
+    void end_line(std::string_view tail);
+    void hold(std::string_view part);
 
     std::function<void(std::string_view)> on_line_;
-    std::string pending_;  // the unfinished line carried between calls
-    std::string scratch_;  // Windows-1252 lines decoded here, reused
-    bool at_start_ = true; // a byte-order mark is only looked for here
-    bool skip_lf_ = false; // the last call ended on a CR
+    Encoding encoding_ = Encoding::unknown;
+    std::string head_;       // the first bytes, until the encoding is known
+    std::string pending_;    // the unfinished line carried between calls
+    std::string utf8_;       // UTF-16 text as UTF-8, reused
+    bool discarding_ = false; // inside a line that is too long
+    bool skip_lf_ = false;    // the last call ended on a CR
+    bool in_nul_run_ = false; // the last call ended inside a run of NULs
+    int odd_byte_ = -1;       // UTF-16: the first byte of a unit split over calls
+    char16_t high_surrogate_ = 0;
+    std::int64_t overlong_lines_ = 0;
+    std::size_t peak_pending_bytes_ = 0;
 };
 
 } // namespace brimwold

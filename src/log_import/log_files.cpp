@@ -4,7 +4,9 @@
 #include <system_error>
 
 #ifdef _WIN32
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 #endif
 
@@ -12,10 +14,17 @@ namespace brimwold {
 
 namespace {
 
-bool same_ignoring_case(std::string_view a, std::string_view b) noexcept
+using NativeString = std::filesystem::path::string_type;
+
+template <typename CharA, typename CharB>
+bool same_ignoring_case(std::basic_string_view<CharA> a, std::basic_string_view<CharB> b) noexcept
 {
-    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; };
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [&](char x, char y) { return lower(x) == lower(y); });
+    const auto lower = [](auto c) -> char32_t {
+        const auto u = static_cast<char32_t>(c);
+        return u >= U'A' && u <= U'Z' ? u - U'A' + U'a' : u;
+    };
+    return a.size() == b.size()
+        && std::equal(a.begin(), a.end(), b.begin(), [&](auto x, auto y) { return lower(x) == lower(y); });
 }
 
 bool is_hidden(const std::filesystem::path& path)
@@ -24,36 +33,94 @@ bool is_hidden(const std::filesystem::path& path)
     const DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
 #else
-    const std::string name = path.filename().string();
+    const NativeString& name = path.filename().native();
     return !name.empty() && name.front() == '.';
 #endif
 }
 
-bool is_usable_log(const std::filesystem::path& path)
+enum class Kind { absent, not_a_log, log, failure };
+
+// What stands at `path`; `reason` says why it cannot be reached.
+Kind kind_of(const std::filesystem::path& path, std::string& reason)
 {
     std::error_code ec;
-    return std::filesystem::is_regular_file(path, ec) && !is_hidden(path);
+    const std::filesystem::file_status link = std::filesystem::symlink_status(path, ec);
+    if (link.type() == std::filesystem::file_type::not_found) return Kind::absent;
+    if (ec) {
+        reason = ec.message();
+        return Kind::failure;
+    }
+    // Follows links: a dangling or looping one is a failure, not an absence.
+    const std::filesystem::file_status target = std::filesystem::status(path, ec);
+    if (ec) {
+        reason = ec.message();
+        return Kind::failure;
+    }
+    if (target.type() != std::filesystem::file_type::regular || is_hidden(path)) return Kind::not_a_log;
+    return Kind::log;
+}
+
+// "uploads.log" as the clients write it: "Uploads.log".
+std::string clients_spelling(std::string_view name)
+{
+    std::string spelled(name);
+    if (!spelled.empty() && spelled.front() >= 'a' && spelled.front() <= 'z') spelled.front() = static_cast<char>(spelled.front() - 'a' + 'A');
+    return spelled;
 }
 
 } // namespace
 
-std::optional<std::filesystem::path> find_log_file(const std::filesystem::path& folder, std::string_view name)
+LogFileSearch find_log_file(const std::filesystem::path& folder, std::string_view name)
 {
     const std::filesystem::path exact = folder / std::filesystem::path(name);
-    if (is_usable_log(exact)) return exact;
+    const std::filesystem::path clients = folder / std::filesystem::path(clients_spelling(name));
+    std::vector<std::filesystem::path> candidates{exact};
+    if (clients != exact) candidates.push_back(clients);
 
-    std::optional<std::filesystem::path> found;
-    std::error_code ec;
-    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const std::filesystem::path& candidate = it->path();
-        // As UTF-8: a name the system's code page cannot spell must not stop the search.
-        const std::u8string candidate_name = candidate.filename().u8string();
-        const std::string_view candidate_bytes(reinterpret_cast<const char*>(candidate_name.data()), candidate_name.size());
-        if (!same_ignoring_case(candidate_bytes, name) || !is_usable_log(candidate)) continue;
-        // Several spellings side by side: take the same one every time.
-        if (!found || candidate < *found) found = candidate;
+    // Other spellings need the folder's listing.
+    std::vector<std::filesystem::path> others;
+    std::error_code list_error;
+    for (std::filesystem::directory_iterator it(folder, list_error), end; !list_error && it != end;
+         it.increment(list_error)) {
+        const std::filesystem::path& entry = it->path();
+        const NativeString& entry_name = entry.filename().native();
+        if (!same_ignoring_case(std::basic_string_view<NativeString::value_type>(entry_name), name)) continue;
+        if (entry_name == exact.filename().native() || entry_name == clients.filename().native()) continue;
+        others.push_back(entry);
     }
-    return found;
+    std::sort(others.begin(), others.end(),
+              [](const auto& a, const auto& b) { return a.filename().native() < b.filename().native(); });
+    candidates.insert(candidates.end(), others.begin(), others.end());
+
+    LogFileSearch search;
+    std::string reason;
+    for (const std::filesystem::path& candidate : candidates) {
+        switch (kind_of(candidate, reason)) {
+        case Kind::absent:
+        case Kind::not_a_log:
+            break;
+        case Kind::log:
+            if (search.found) {
+                search.passed_over.push_back(candidate);
+            } else {
+                search.found = candidate;
+            }
+            break;
+        case Kind::failure:
+            if (!search.found) {
+                search.failure = reason;
+                search.failure_path = candidate;
+                return search;
+            }
+            break;
+        }
+    }
+    const bool folder_missing = list_error == std::errc::no_such_file_or_directory || list_error == std::errc::not_a_directory;
+    if (!search.found && list_error && !folder_missing) {
+        search.failure = list_error.message();
+        search.failure_path = folder;
+    }
+    return search;
 }
 
 } // namespace brimwold

@@ -2,17 +2,30 @@
 
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace brimwold {
 
 inline constexpr std::string_view kUploadLogName = "uploads.log";
 inline constexpr std::string_view kDownloadLogName = "downloads.log";
 
-// The log called `name` in `folder`: that exact name first, failing that a
-// file whose name matches it ignoring letter case (the clients write
-// "Uploads.log"). Only a regular, visible file counts; a folder, FIFO,
-// device or hidden file is missing.
-std::optional<std::filesystem::path> find_log_file(const std::filesystem::path& folder, std::string_view name);
+// What looking for one log in a folder found.
+struct LogFileSearch {
+    std::optional<std::filesystem::path> found;      // the log to read
+    std::vector<std::filesystem::path> passed_over; // other spellings of its name, left unread
+    std::optional<std::string> failure;             // something is there but cannot be reached: why
+    std::filesystem::path failure_path;             // ... and where
+};
+
+// The log called `name` (lower case) in `folder`. Spellings in order of
+// preference: `name` itself, then the clients' own ("Uploads.log"), then any
+// other letter case, first in name order. Only a regular, visible file is a
+// log; a folder, FIFO, device or hidden file is missing. A name that is
+// there but cannot be reached (a dangling or looping link, no permission),
+// or a folder that cannot be listed when the first two spellings are not
+// there, is a failure with the system's reason.
+LogFileSearch find_log_file(const std::filesystem::path& folder, std::string_view name);
 
 } // namespace brimwold

@@ -4,6 +4,7 @@
 #include "text_decoding.h"
 
 #include <algorithm>
+#include <cmath>
 #include <array>
 #include <utility>
 
@@ -129,6 +130,12 @@ std::optional<std::pair<std::string_view, std::size_t>> last_field(std::string_v
     return std::pair{text.substr(start, end - start), at};
 }
 
+// Finite, not negative, and small enough to count whole units exactly.
+bool is_plausible(double value) noexcept
+{
+    return std::isfinite(value) && value >= 0 && value <= kLargestPlausibleNumber;
+}
+
 struct LineMiddle {
     std::string_view file_name;
     std::string_view nickname;
@@ -186,7 +193,7 @@ std::optional<double> speed_in_kilobytes(std::string_view field)
 
 std::optional<LogLineFields> read_log_line(std::string_view line, Direction direction)
 {
-    if (direction == Direction::none || !utf8_has_length(line, kMinimumLineLength)) return std::nullopt;
+    if (direction == Direction::none || !line_has_length(line, kMinimumLineLength)) return std::nullopt;
     const std::optional<LinePrefix> prefix = read_prefix(line);
     if (!prefix) return std::nullopt;
 
@@ -208,14 +215,20 @@ std::optional<LogLineFields> read_log_line(std::string_view line, Direction dire
         split_middle(line.substr(prefix->body, sizes->second - prefix->body), direction);
     if (!middle) return std::nullopt;
 
-    LogLineFields fields{middle->nickname, {}};
+    const double seconds = parse_duration(time->first);
+    if (!is_plausible(size) || !is_plausible(part) || !is_plausible(*speed) || !is_plausible(seconds)) {
+        return std::nullopt;
+    }
+
+    std::string scratch;
+    LogLineFields fields{std::string(decode_log_field(middle->nickname, scratch)), {}};
     clsFileProperties& rec = fields.record;
-    rec.set_FileName(std::string(middle->file_name));
+    rec.set_FileName(std::string(decode_log_field(middle->file_name, scratch)));
     rec.set_sizeComp(size);
     rec.set_sizePart(part);
     rec.set_fdate(prefix->date);
     rec.set_ftime(prefix->time);
-    rec.set_timetaken(parse_duration(time->first));
+    rec.set_timetaken(seconds);
     rec.set_speed(*speed);
     rec.set_ulordl(direction_word(direction));
     return fields;

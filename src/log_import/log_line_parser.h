@@ -10,19 +10,25 @@ namespace brimwold {
 // What became of one log line.
 enum class LineOutcome { blank, not_understood, registered };
 
-// A line taken apart: the remote user's nickname (a view into the line) and
-// the filled record.
+// A line taken apart: the remote user's nickname and the filled record, both
+// as UTF-8.
 struct LogLineFields {
-    std::string_view nickname;
+    std::string nickname;
     clsFileProperties record;
 };
 
-// Takes one log line (UTF-8, without its line end) apart for the given
+// The largest size, speed or duration a line may give: beyond it a double
+// no longer counts whole units, and no real transfer comes near it.
+inline constexpr double kLargestPlausibleNumber = 9007199254740992.0; // 2^53
+
+// Takes one log line (its bytes, without the line end) apart for the given
 // direction, in any layout the DC++-family clients have written since 2002:
 //   PREFIX FILE MARKER NICK[ (CID)], SIZE (PART), SPEED, TIME[, HASH]
 // read from both ends: the prefix from the left, the fields from the right,
 // and between them the last marker of the direction. Nothing when the line
-// is not in that shape or gives no nickname.
+// is not in that shape, gives no nickname or an implausible number. The file
+// name and the nickname are each read as UTF-8, or as Windows-1252 when they
+// are not valid UTF-8.
 std::optional<LogLineFields> read_log_line(std::string_view line, Direction direction);
 
 // Kilobytes per second from a speed field such as "12.50 kB/s", "1.25 MiB/s"

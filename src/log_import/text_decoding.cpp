@@ -9,20 +9,6 @@ namespace {
 
 bool is_continuation(unsigned char c) noexcept { return (c & 0xC0) == 0x80; }
 
-void append_utf8(std::string& out, char32_t cp)
-{
-    if (cp < 0x80) {
-        out.push_back(static_cast<char>(cp));
-    } else if (cp < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
-    }
-}
-
 // 0x80 to 0x9F of Windows-1252; the rest of the code page is Latin-1.
 constexpr char16_t kHighControls[32] = {
     0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
@@ -87,19 +73,38 @@ void windows1252_to_utf8(std::string_view bytes, std::string& out)
     }
 }
 
-std::string_view decode_log_line(std::string_view bytes, std::string& scratch)
+void append_utf8(std::string& out, char32_t cp)
+{
+    if (cp < 0x80) {
+        out.push_back(static_cast<char>(cp));
+    } else if (cp < 0x800) {
+        out.push_back(static_cast<char>(0xC0 | (cp >> 6)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else if (cp < 0x10000) {
+        out.push_back(static_cast<char>(0xE0 | (cp >> 12)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    } else {
+        out.push_back(static_cast<char>(0xF0 | (cp >> 18)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 12) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | ((cp >> 6) & 0x3F)));
+        out.push_back(static_cast<char>(0x80 | (cp & 0x3F)));
+    }
+}
+
+std::string_view decode_log_field(std::string_view bytes, std::string& scratch)
 {
     if (is_valid_utf8(bytes)) return bytes;
     windows1252_to_utf8(bytes, scratch);
     return scratch;
 }
 
-bool utf8_has_length(std::string_view text, std::size_t chars) noexcept
+bool line_has_length(std::string_view bytes, std::size_t chars) noexcept
 {
-    if (text.size() < chars) return false; // every character is at least a byte
-    if (chars == 0) return true;
+    if (bytes.size() < chars) return false; // every character is at least a byte
+    if (bytes.size() >= chars * 4 || !is_valid_utf8(bytes)) return true; // a UTF-8 character has at most 4
     std::size_t n = 0;
-    for (char c : text) {
+    for (char c : bytes) {
         if (!is_continuation(static_cast<unsigned char>(c)) && ++n == chars) return true;
     }
     return false;

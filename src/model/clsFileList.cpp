@@ -1,11 +1,13 @@
 #include "clsFileList.h"
 
+#include <new>
 #include <stdexcept>
 
 namespace brimwold {
 
 clsFileProperties& clsFileList::add_file(clsFileProperties&& objFileProp)
 {
+    if (records_until_out_of_memory >= 0 && records_until_out_of_memory-- == 0) throw std::bad_alloc();
     return files_.emplace_back(std::move(objFileProp));
 }
 

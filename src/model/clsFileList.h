@@ -23,6 +23,10 @@ public:
 
     // Takes the record over and returns the stored object.
     clsFileProperties& add_file(clsFileProperties&& objFileProp);
+
+    // A test hook: when not negative, the store fails as if memory ran out
+    // (std::bad_alloc) once this many more records have been added.
+    static inline std::int64_t records_until_out_of_memory = -1;
     // The very object that was added; r_index must lie in 0 .. filecount-1
     // (std::out_of_range otherwise).
     const clsFileProperties& retrieve_file(std::int64_t r_index) const;

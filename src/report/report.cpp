@@ -3,8 +3,11 @@
 #include "grid_texts/grid_texts.h"
 #include "grid_texts/import_summary_text.h"
 #include "log_import/import_run.h"
+#include "model/display_escape.h"
 
+#include <cerrno>
 #include <optional>
+#include <system_error>
 
 namespace brimwold {
 
@@ -34,6 +37,29 @@ std::optional<ReportArguments> parse_arguments(const std::vector<std::string>& a
     }
     if (!have_folder) return std::nullopt;
     return parsed;
+}
+
+// The folder argument as the system names it: on POSIX systems its bytes
+// as they are (any bytes make a name), on Windows UTF-8.
+std::filesystem::path path_from_argument(const std::string& argument)
+{
+#ifdef _WIN32
+    return std::filesystem::path(std::u8string(argument.begin(), argument.end()));
+#else
+    return std::filesystem::path(argument);
+#endif
+}
+
+// The user named `nickname`, or failing that the one whose name is shown as
+// `nickname` (so a name with controls can be given as it was shown).
+const clsUser* find_user(const clsUserlist& users, const std::string& nickname)
+{
+    if (const clsUser* user = users.user_info(nickname)) return user;
+    for (std::int64_t i = 0; i < users.numUsers(); ++i) {
+        const clsUser& user = users.user_index(i);
+        if (escape_for_display(user.user()) == nickname) return &user;
+    }
+    return nullptr;
 }
 
 // Answers Yes to a missing log and keeps what the run had to say.
@@ -94,10 +120,15 @@ int run_report(const std::vector<std::string>& args, std::ostream& out, std::ost
     clsUserlist userlist;
     ReportPrompts prompts(err);
     ImportSummary summary;
-    const std::filesystem::path folder(std::u8string(parsed->folder.begin(), parsed->folder.end()));
+    const std::filesystem::path folder = path_from_argument(parsed->folder);
+    const std::string shown_folder = escape_for_display(parsed->folder);
     std::error_code error;
     if (!std::filesystem::is_directory(folder, error)) {
-        err << "brimwold-report: " << parsed->folder << " is not a folder\n";
+        if (error && error != std::errc::no_such_file_or_directory && error != std::errc::not_a_directory) {
+            err << "brimwold-report: cannot read " << shown_folder << ": " << error.message() << '\n';
+            return kReportUnreadableLog;
+        }
+        err << "brimwold-report: " << shown_folder << " is not a folder\n";
         return kReportUsageOrNoData;
     }
     if (!import_logs(folder, userlist, prompts, summary)) {
@@ -109,13 +140,14 @@ int run_report(const std::vector<std::string>& args, std::ostream& out, std::ost
 
     const clsUser* selected = nullptr;
     if (parsed->user) {
-        selected = userlist.user_info(*parsed->user);
+        selected = find_user(userlist, *parsed->user);
         if (!selected) {
-            err << "no user named " << *parsed->user << '\n';
+            err << "no user named " << escape_for_display(*parsed->user) << '\n';
             return kReportUsageOrNoData;
         }
     }
 
+    errno = 0; // a failed write leaves its reason here
     write_row(out, grid_texts::user_list_headers());
     for (std::int64_t i = 0; i < userlist.numUsers(); ++i) {
         write_row(out, grid_texts::user_list_row(userlist.user_index(i)).mid(0, 3));
@@ -126,12 +158,17 @@ int run_report(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (selected) {
         const clsFileList& files = selected->filelist();
         out << '\n';
-        write_statistics(out, QString::fromStdString(selected->user()), grid_texts::user_stats_labels(),
+        write_statistics(out, grid_texts::shown_name(selected->user()), grid_texts::user_stats_labels(),
                          grid_texts::user_stats_values(files));
         write_files(out, "Uploads", files, Direction::upload);
         write_files(out, "Downloads", files, Direction::download);
     }
     out.flush();
+    if (!out) {
+        const int reason = errno != 0 ? errno : EIO;
+        err << "brimwold-report: cannot write the report: " << std::generic_category().message(reason) << '\n';
+        return kReportUnreadableLog;
+    }
     err << grid_texts::import_summary_text(summary).toStdString() << '\n';
     return kReportOk;
 }

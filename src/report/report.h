@@ -8,7 +8,7 @@ namespace brimwold {
 
 // Exit codes of the report.
 inline constexpr int kReportOk = 0;
-inline constexpr int kReportUnreadableLog = 1;
+inline constexpr int kReportUnreadableLog = 1; // or the report could not be written
 inline constexpr int kReportUsageOrNoData = 2;
 
 // brimwold-report FOLDER [--user NICK]: the statistics of a log folder as

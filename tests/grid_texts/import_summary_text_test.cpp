@@ -5,9 +5,10 @@
 namespace brimwold::grid_texts {
 namespace {
 
-LogReadCount log(const char* name, std::int64_t records, std::int64_t skipped)
+LogReadCount log(const char* name, std::int64_t records, std::int64_t skipped,
+                 std::vector<std::filesystem::path> passed_over = {}, bool changed = false)
 {
-    return {std::filesystem::path("/logs") / name, true, records, skipped};
+    return {std::filesystem::path("/logs") / name, true, records, skipped, std::move(passed_over), changed};
 }
 
 TEST(import_summary_text, NamesTheLogsAndCounts)
@@ -27,6 +28,12 @@ TEST(import_summary_text, NamesTheLogsAndCounts)
         {{{}, log("downloads.log", 1, 1)}, english, "1 transfer read from downloads.log; 1 line not understood"},
         {{log("Uploads.log", 0, 0), {}}, english, "0 transfers read from Uploads.log; 0 lines not understood"},
         {{}, english, "0 transfers read from no log; 0 lines not understood"},
+        {{log("Uploads.log", 2, 0, {"/logs/UPLOADS.LOG", "/logs/uploads.LOG"}), log("Downloads.log", 1, 0, {}, true)},
+         english,
+         "3 transfers read from Uploads.log and Downloads.log; 0 lines not understood; "
+         "read Uploads.log, not UPLOADS.LOG, uploads.LOG; "
+         "Downloads.log changed while it was read; the figures may be incomplete"},
+        {{log("Up\tloads.log", 1, 0), {}}, english, "1 transfer read from Up\\tloads.log; 0 lines not understood"},
     };
     for (const Case& c : cases) EXPECT_EQ(import_summary_text(c.summary, c.locale), c.text);
 }

@@ -152,21 +152,100 @@ TEST(import_logs, FifoCountsAsMissingAndNeverHangs)
 #endif
 }
 
-// A log that is there but cannot be read stops the run with an error box.
-TEST(import_logs, UnreadableLogStopsTheRun)
+// A log that is there but cannot be reached or read, or memory running out,
+// stops the run with the error box naming the log and the reason.
+TEST(import_logs, FaultsThatStopTheRun)
 {
+    enum class Fault { unreadable, dangling_link, link_loop, out_of_memory };
+    struct Case {
+        Fault fault;
+        const char* log;
+        std::string reason;
+    };
+    for (const Case& c : {
+             Case{Fault::unreadable, "Downloads.log", std::make_error_code(std::errc::io_error).message()},
+             Case{Fault::dangling_link, "Downloads.log", std::make_error_code(std::errc::no_such_file_or_directory).message()},
+             Case{Fault::link_loop, "downloads.log", std::make_error_code(std::errc::too_many_symbolic_link_levels).message()},
+             Case{Fault::out_of_memory, "Downloads.log", "not enough memory"},
+         }) {
+        const TempFolder folder;
+        folder.write("Uploads.log", kUploads);
+        const std::filesystem::path log = folder.path() / c.log;
+        switch (c.fault) {
+        case Fault::unreadable:
+            if (!testing::make_unreadable_file(log)) continue; // no such file on this system
+            break;
+        case Fault::dangling_link: std::filesystem::create_symlink(folder.path() / "gone.log", log); break;
+        case Fault::link_loop: std::filesystem::create_symlink(log, log); break;
+        case Fault::out_of_memory:
+            folder.write(c.log, kDownloads);
+            clsFileList::records_until_out_of_memory = 2; // the two uploads fit, the download does not
+            break;
+        }
+        ImportRun r;
+        run(r, folder);
+        clsFileList::records_until_out_of_memory = -1;
+        EXPECT_FALSE(r.result) << c.reason;
+        ASSERT_EQ(r.prompts.boxes(), std::vector<ImportBox>{ImportBox::cannot_read}) << c.reason;
+        const ImportMessage& box = r.prompts.shown.front();
+        EXPECT_EQ(box.title, "Cannot Read Log");
+        EXPECT_EQ(box.text, "The log " + path_text(log) + " could not be read:\n" + c.reason);
+        EXPECT_FALSE(r.summary.downloads.read);
+    }
+}
+
+// What a crash, a pre-allocated file or a hostile editor leaves in a log:
+// every good line is still read, and every bad one is counted.
+TEST(import_logs, HostileLogsLoseNoGoodLine)
+{
+    const std::string good = "2004-02-11 08:02: a.mpg uploaded to RiverStone, 1000000 (1000000), 48.77 kB/s, 0:03:30\r\n";
+    std::string uploads = good;
+    uploads += std::string(3 << 20, '\0') + good;                       // a NUL-filled region
+    uploads += std::string(2 << 20, '\xFE') + "\r\n" + good;             // a 2 MiB line of garbage
+    uploads += "2004-02-11 08:03: b.mpg uploaded to RiverStone, " + std::string(30, '9')
+             + " (1), 1.00 kB/s, 0:00:01\r\n";                            // an impossible size
+    uploads += "2004-02-11 08:04: c.mpg uploaded to RiverStone, 1 (1), 1.00 kB/s, " + std::string(400, '9')
+             + ":00:00\r\n";                                              // an impossible duration
+    uploads += "2004-02-11 08:05: Gr\xFC\xDF" "e.mp3 uploaded to José, 2000000 (2000000), 1.00 kB/s, 0:00:01\r\n";
+    uploads += "2004-02-11 08:06: Grüße.mp3 uploaded to José, 3000000 (3000000), 1.00 kB/s, 0:00:01\r\n";
     const TempFolder folder;
-    if (!testing::make_unreadable_file(folder.path() / "Downloads.log")) GTEST_SKIP() << "no unreadable file here";
-    folder.write("Uploads.log", kUploads);
+    folder.write("Uploads.log", uploads);
+    // Saved as "Unicode" by a Windows editor: UTF-16 with its mark.
+    const std::u16string utf16 = u"\uFEFF2004-02-11 09:40: C:\\Zoë.zip downloaded from Zoë, 5000000 (5000000), 1.00 MiB/s, 0:00:05\r\n";
+    std::string downloads;
+    for (char16_t unit : utf16) downloads += {static_cast<char>(unit & 0xFF), static_cast<char>(unit >> 8)};
+    folder.write("Downloads.log", downloads);
+
     ImportRun r;
     run(r, folder);
-    EXPECT_FALSE(r.result);
-    ASSERT_EQ(r.prompts.boxes(), std::vector<ImportBox>{ImportBox::cannot_read});
-    const ImportMessage& box = r.prompts.shown.front();
-    EXPECT_EQ(box.title, "Cannot Read Log");
-    EXPECT_NE(box.text.find(path_text(folder.path() / "Downloads.log")), std::string::npos) << box.text;
-    EXPECT_NE(box.text.find(std::make_error_code(std::errc::io_error).message()), std::string::npos) << box.text;
-    EXPECT_FALSE(r.summary.downloads.read);
+    ASSERT_TRUE(r.result);
+    EXPECT_EQ(r.summary.uploads.records, 5);
+    EXPECT_EQ(r.summary.uploads.not_understood, 3);
+    EXPECT_EQ(r.summary.downloads.records, 1);
+    EXPECT_EQ(r.summary.downloads.not_understood, 0);
+    ASSERT_EQ(r.users.numUsers(), 3); // RiverStone, José (once, whatever the file name's encoding), Zoë
+    run_statistics_passes(r.users);
+    EXPECT_EQ(r.users.user_info("RiverStone")->filelist().size_UL_Theory(), 3000000);
+    EXPECT_EQ(r.users.user_info("José")->filelist().size_UL_Theory(), 5000000);
+    EXPECT_EQ(r.users.user_info("José")->filelist().retrieve_file(0).FileName(), "Grüße.mp3");
+    EXPECT_EQ(r.users.user_info("Zoë")->filelist().size_DL_Theory(), 5000000);
+    EXPECT_EQ(r.users.user_info("Zoë")->filelist().retrieve_file(0).FileName(), "C:\\Zoë.zip");
+}
+
+TEST(import_logs, TellsWhichSpellingWasRead)
+{
+    const TempFolder folder;
+    folder.write("Uploads.log", kUploads);
+    folder.write("UPLOADS.LOG", "2004-01-01 00:00: old.bin uploaded to Someone, 1 (1), 1.00 kB/s, 0:00:01\r\n");
+    folder.write("Downloads.log", kDownloads);
+    ImportRun r;
+    run(r, folder);
+    ASSERT_TRUE(r.result);
+    EXPECT_EQ(r.summary.uploads.path.filename(), "Uploads.log");
+    ASSERT_EQ(r.summary.uploads.passed_over.size(), 1u);
+    EXPECT_EQ(r.summary.uploads.passed_over[0].filename(), "UPLOADS.LOG");
+    EXPECT_TRUE(r.summary.downloads.passed_over.empty());
+    EXPECT_EQ(r.users.user_info("Someone"), nullptr);
 }
 
 } // namespace

@@ -4,6 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
+
 #include <string>
 #include <vector>
 
@@ -46,13 +51,46 @@ TEST(LogLineSplitter, LineEndsByteOrderMarkAndLastLine)
         {"x\xEF\xBB\xBF", {"x\xEF\xBB\xBF"}}, // a mark after the start is text
         {"a\n", {"a"}},
         {"ab", {"ab"}},
-        {"caf\xE9\r\ncaf\xC3\xA9\r\n", {"caf\xC3\xA9", "caf\xC3\xA9"}},
+        // Bytes are handed over as they are: each field is decoded later.
+        {"caf\xE9\r\ncaf\xC3\xA9\r\n", {"caf\xE9", "caf\xC3\xA9"}},
+        // A run of NULs ends a line and is no line itself.
+        {std::string("a\0\0\0b\r\n", 7), {"a", "b"}},
+        {std::string("a\r\n\0\0\0\0b\r\n", 10), {"a", "b"}},
+        {std::string("\0\0\0\0", 4), {}},
+        {std::string("\xEF\xBB\xBF\0\0a", 6), {"a"}},
+        // UTF-16 with its mark, either byte order, comes out as UTF-8.
+        {std::string("\xFF\xFE" "a\0\r\0\n\0\xE9\0\r\0\n\0", 14), {"a", "\xC3\xA9"}},
+        {std::string("\xFE\xFF" "\0a\0\r\0\n\0\xE9", 10), {"a", "\xC3\xA9"}},
+        {std::string("\xFF\xFE" "\x3C\xD8\xB5\xDF", 6), {"\xF0\x9F\x8E\xB5"}}, // a surrogate pair
+        {std::string("\xFF\xFE" "\x3C\xD8" "a\0\xB5\xDF", 8), {"\xEF\xBF\xBD" "a\xEF\xBF\xBD"}}, // lone halves
+        {std::string("\xFF\xFE" "a\0b", 5), {"a\xEF\xBF\xBD"}}, // half a character at the end
+        {"\xFF\xFE", {}},
+        {"\xFE", {"\xFE"}},
     };
     for (const Case& c : cases) {
         for (std::size_t piece : {0, 1, 2, 3}) {
             EXPECT_EQ(split(c.bytes, piece), c.lines) << "piece " << piece << ": " << c.bytes;
         }
     }
+}
+
+// A line longer than the limit is counted and skipped, never held whole:
+// 256 MiB of garbage without a line end, then a good line.
+TEST(LogLineSplitter, OverlongLinesAreSkippedWithBoundedMemory)
+{
+    std::vector<std::string> lines;
+    LogLineSplitter splitter([&](std::string_view line) { lines.emplace_back(line); });
+    const std::string garbage(std::size_t{1} << 20, '\xFE');
+    for (int i = 0; i < 256; ++i) splitter.feed(garbage);
+    splitter.feed("\r\ngood line\r\n");
+    const std::string exactly_the_limit(kMaxLineBytes, 'x');
+    splitter.feed(exactly_the_limit);
+    splitter.feed("\r\n");
+    splitter.feed(exactly_the_limit + "y"); // one byte over, in one piece, at the very end
+    splitter.finish();
+    EXPECT_EQ(lines, (std::vector<std::string>{"good line", exactly_the_limit}));
+    EXPECT_EQ(splitter.overlong_lines(), 2);
+    EXPECT_LE(splitter.peak_pending_bytes(), 4 * kMaxLineBytes);
 }
 
 TEST(read_log_lines, ReadsAFileLargerThanOneBlock)
@@ -65,8 +103,9 @@ TEST(read_log_lines, ReadsAFileLargerThanOneBlock)
     const auto path = folder.write("big.log", bytes);
 
     std::vector<std::string> lines;
-    const auto failure = read_log_lines(path, [&](std::string_view line) { lines.emplace_back(line); });
-    EXPECT_FALSE(failure);
+    const LogReadResult result = read_log_lines(path, [&](std::string_view line) { lines.emplace_back(line); });
+    EXPECT_FALSE(result.failure);
+    EXPECT_FALSE(result.changed_while_read);
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLines));
     for (int i : {0, 1, 12345, 25000, kLines - 1}) {
         EXPECT_EQ(lines[i], "line number " + std::to_string(i) + std::string(40, '.'));
@@ -76,14 +115,63 @@ TEST(read_log_lines, ReadsAFileLargerThanOneBlock)
 TEST(read_log_lines, GivesTheSystemsReasonWhenItCannotRead)
 {
     const TempFolder folder;
-    const auto missing = read_log_lines(folder.path() / "nothing.log", [](std::string_view) {});
+    const auto missing = read_log_lines(folder.path() / "nothing.log", [](std::string_view) {}).failure;
     ASSERT_TRUE(missing);
     EXPECT_EQ(*missing, std::make_error_code(std::errc::no_such_file_or_directory).message());
 
-    // A folder opens on some systems but never reads.
-    const auto directory = read_log_lines(folder.path(), [](std::string_view) {});
+    const auto directory = read_log_lines(folder.path(), [](std::string_view) {}).failure;
     ASSERT_TRUE(directory);
     EXPECT_FALSE(directory->empty());
+}
+
+#ifndef _WIN32
+// A FIFO in the log's place (swapped in after the log was found) is refused
+// at once: opening it must not wait for a writer, nor reading for data.
+TEST(read_log_lines, AFifoIsRefusedWithoutWaiting)
+{
+    const TempFolder folder;
+    const auto fifo = folder.path() / "Uploads.log";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const auto failure = read_log_lines(fifo, [](std::string_view) {}).failure;
+    ASSERT_TRUE(failure);
+    EXPECT_EQ(*failure, "not a regular file");
+}
+#endif
+
+// A log that shrinks or is replaced while it is read says so; one that grows
+// (the client writing on) is read up to its size when opened, and is fine.
+TEST(read_log_lines, ALogThatChangesWhileReadIsReported)
+{
+    enum class Change { none, append, truncate, replace };
+    struct Case {
+        Change change;
+        bool reported;
+        bool all_lines;
+    };
+    for (const Case& c : {Case{Change::none, false, true}, Case{Change::append, false, true},
+                          Case{Change::truncate, true, false}, Case{Change::replace, true, true}}) {
+        const TempFolder folder;
+        std::string bytes;
+        constexpr int kLines = 60000; // several blocks
+        for (int i = 0; i < kLines; ++i) bytes += "line " + std::to_string(i) + std::string(40, '.') + "\r\n";
+        const auto path = folder.write("Uploads.log", bytes);
+        int lines = 0;
+        const LogReadResult result = read_log_lines(path, [&](std::string_view) {
+            if (lines++ != 0) return;
+            switch (c.change) {
+            case Change::none: break;
+            case Change::append: std::ofstream(path, std::ios::app) << "one more line\r\n"; break;
+            case Change::truncate: std::filesystem::resize_file(path, 100); break;
+            case Change::replace:
+                folder.write("new.log", "x\r\n");
+                std::filesystem::rename(folder.path() / "new.log", path);
+                break;
+            }
+        });
+        EXPECT_FALSE(result.failure);
+        EXPECT_EQ(result.changed_while_read, c.reported) << static_cast<int>(c.change);
+        EXPECT_EQ(lines == kLines, c.all_lines) << static_cast<int>(c.change) << ": " << lines;
+    }
 }
 
 } // namespace

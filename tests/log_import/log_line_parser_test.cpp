@@ -198,11 +198,55 @@ TEST(read_log_line, VeryLongLines)
     EXPECT_EQ(f.record.timetaken(), 82);
 }
 
-TEST(read_log_line, NonAsciiTextIsKept)
+// File name and nickname are each UTF-8, or else Windows-1252, on their own:
+// one field in the code page leaves the other as it is.
+TEST(read_log_line, EachFieldIsDecodedOnItsOwn)
 {
-    const Parsed f = read_upload(upload_line("Musik\\Grüße.mp3", "Zoë", "1 (1)"));
-    EXPECT_EQ(f.record.FileName(), "Musik\\Grüße.mp3");
-    EXPECT_EQ(f.nickname, "Zoë");
+    struct Case {
+        std::string file, nick;
+        std::string file_read, nick_read;
+    };
+    for (const Case& c : {
+             Case{"Musik\\Grüße.mp3", "Zoë", "Musik\\Grüße.mp3", "Zoë"},
+             Case{"Musik\\Gr\xFC\xDF" "e.mp3", "José", "Musik\\Grüße.mp3", "José"},
+             Case{"Grüße.mp3", "Jos\xE9", "Grüße.mp3", "José"},
+             Case{"\x80uro.txt", "Jos\xE9", "€uro.txt", "José"},
+         }) {
+        const Parsed f = read_upload(upload_line(c.file, c.nick, "1 (1)"));
+        EXPECT_EQ(f.record.FileName(), c.file_read) << c.file;
+        EXPECT_EQ(f.nickname, c.nick_read) << c.nick;
+    }
+}
+
+// Numbers no real transfer gives: beyond 2^53 a double stops counting whole
+// units, and sums of such values hide every real figure. (2^53 + 1 reads as
+// 2^53 itself, so the first number past the limit is 2^53 + 2.)
+TEST(read_log_line, ImplausibleNumbersAreNotUnderstood)
+{
+    const std::string huge(30, '9');
+    const std::string endless(400, '9');
+    struct Case {
+        std::string numbers, speed, time;
+        bool understood;
+    };
+    for (const Case& c : {
+             Case{"9007199254740992 (9007199254740992)", "1.00 kB/s", "0:00:01", true}, // 2^53 itself
+             Case{"9007199254740994 (1)", "1.00 kB/s", "0:00:01", false},
+             Case{"1 (9007199254740994)", "1.00 kB/s", "0:00:01", false},
+             Case{huge + " (1)", "1.00 kB/s", "0:00:01", false},
+             Case{endless + " (" + endless + ")", "1.00 kB/s", "0:00:01", false},
+             Case{"1 (1)", "9007199254740992 kB/s", "0:00:01", true},
+             Case{"1 (1)", "9007199254740994 kB/s", "0:00:01", false},
+             Case{"1 (1)", "8589934592.00 GiB/s", "0:00:01", true}, // 2^53 kB/s
+             Case{"1 (1)", "8589934593.00 GiB/s", "0:00:01", false},
+             Case{"1 (1)", endless + ".00 kB/s", "0:00:01", false}, // infinite
+             Case{"1 (1)", "1.00 kB/s", "2501999792983:36:32", true}, // 2^53 seconds
+             Case{"1 (1)", "1.00 kB/s", "2501999792983:36:34", false},
+             Case{"1 (1)", "1.00 kB/s", endless + ":00:00", false},
+         }) {
+        const std::string line = upload_line("file.bin", "bob", c.numbers, c.speed, c.time);
+        EXPECT_EQ(read_log_line(line, Direction::upload).has_value(), c.understood) << line.substr(0, 120);
+    }
 }
 
 TEST(parse_log_line, FilesRecordsUnderTheirUsers)

@@ -20,23 +20,33 @@ TEST(is_valid_utf8, AcceptsOnlyStrictUtf8)
     }
 }
 
-TEST(decode_log_line, Utf8KeptElseWindows1252)
+TEST(decode_log_field, Utf8KeptElseWindows1252)
 {
     std::string scratch;
-    EXPECT_EQ(decode_log_line("caf\xC3\xA9", scratch), "caf\xC3\xA9");
-    EXPECT_EQ(decode_log_line("caf\xE9", scratch), "caf\xC3\xA9");
-    EXPECT_EQ(decode_log_line("\x80 \x9C \xFF", scratch), "\xE2\x82\xAC \xC5\x93 \xC3\xBF");
-    EXPECT_EQ(decode_log_line("\x81\x8D", scratch), "\xC2\x81\xC2\x8D");
-    EXPECT_EQ(decode_log_line("", scratch), "");
+    EXPECT_EQ(decode_log_field("caf\xC3\xA9", scratch), "caf\xC3\xA9");
+    EXPECT_EQ(decode_log_field("caf\xE9", scratch), "caf\xC3\xA9");
+    EXPECT_EQ(decode_log_field("\x80 \x9C \xFF", scratch), "\xE2\x82\xAC \xC5\x93 \xC3\xBF");
+    EXPECT_EQ(decode_log_field("\x81\x8D", scratch), "\xC2\x81\xC2\x8D");
+    EXPECT_EQ(decode_log_field("", scratch), "");
 }
 
-TEST(utf8_has_length, CountsCharactersNotBytes)
+TEST(line_has_length, CountsCharactersOfUtf8AndBytesOfACodePage)
 {
-    const std::string text = "a\xC3\xA9" "b\xE2\x82\xAC" "c"; // seven bytes, five characters
-    EXPECT_TRUE(utf8_has_length(text, 5));
-    EXPECT_FALSE(utf8_has_length(text, 6));
-    EXPECT_TRUE(utf8_has_length("", 0));
-    EXPECT_FALSE(utf8_has_length("", 1));
+    const std::string utf8 = "a\xC3\xA9" "b\xE2\x82\xAC" "c"; // seven bytes, five characters
+    EXPECT_TRUE(line_has_length(utf8, 5));
+    EXPECT_FALSE(line_has_length(utf8, 6));
+    const std::string code_page = "a\xE9" "b\x80" "c"; // five bytes, five characters
+    EXPECT_TRUE(line_has_length(code_page, 5));
+    EXPECT_FALSE(line_has_length(code_page, 6));
+    EXPECT_TRUE(line_has_length("", 0));
+    EXPECT_FALSE(line_has_length("", 1));
+}
+
+TEST(append_utf8, EveryLength)
+{
+    std::string out;
+    for (char32_t cp : {U'A', U'\u00E9', U'\u20AC', U'\U0001F3B5'}) append_utf8(out, cp);
+    EXPECT_EQ(out, "A\xC3\xA9\xE2\x82\xAC\xF0\x9F\x8E\xB5");
 }
 
 } // namespace

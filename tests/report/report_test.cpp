@@ -1,12 +1,18 @@
 #include "report/report.h"
 
+#include "model/clsFileList.h"
+
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
 
 #include <QLocale>
 
+#include <cerrno>
+#include <cstdlib>
+#include <fstream>
 #include <sstream>
+#include <streambuf>
 
 namespace brimwold {
 namespace {
@@ -124,6 +130,105 @@ TEST(report, ExitCodesAndMessages)
         EXPECT_NE(r.err.find(c.err_contains), std::string::npos) << r.err;
         EXPECT_EQ(r.out.starts_with("Users\t"), c.prints_statistics) << r.out;
     }
+}
+
+// A stream that fails every write as a full disk does.
+class FullDisk final : public std::streambuf {
+protected:
+    int_type overflow(int_type) override
+    {
+        errno = ENOSPC;
+        return traits_type::eof();
+    }
+    std::streamsize xsputn(const char*, std::streamsize) override
+    {
+        errno = ENOSPC;
+        return 0;
+    }
+};
+
+TEST(report, WriteErrorsAreReported)
+{
+    const TempFolder folder;
+    folder.write("Uploads.log", kUploads);
+    folder.write("Downloads.log", kDownloads);
+    FullDisk disk;
+    std::ostream out(&disk);
+    std::ostringstream err;
+    EXPECT_EQ(run_report({folder.path().string()}, out, err), 1);
+    EXPECT_EQ(err.str(), "brimwold-report: cannot write the report: "
+                             + std::make_error_code(std::errc::no_space_on_device).message() + "\n");
+}
+
+// Names with controls are shown escaped, so rows stay rows and the terminal
+// is not steered; --user takes the name as it is or as it was shown.
+TEST(report, NamesWithControlsStayInTheirCells)
+{
+    const TempFolder folder;
+    folder.write("Uploads.log",
+                 crlf_lines({"2004-02-11 08:02: a\tb\x1B[2J.mpg uploaded to Tab\tMan, 1000000 (1000000), 1.00 kB/s, 0:00:01",
+                             "2004-02-11 08:03: c.mpg uploaded to back\\slash\xE2\x80\xAE, 2000000 (2000000), 1.00 kB/s, 0:00:01"}));
+    folder.write("Downloads.log", "");
+    for (const char* given : {"Tab\tMan", "Tab\\tMan"}) {
+        const Result r = report(kEnglish, {folder.path().string(), "--user", given});
+        EXPECT_EQ(r.code, 0) << r.err;
+        EXPECT_NE(r.out.find("Users\tUploaded Mb\tDownloaded Mb\nTab\\tMan\t1.00\t0.00\nback\\\\slash\\u202E\t2.00\t0.00\n"),
+                  std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("\n\nTab\\tMan\tUploaded\tDownloaded\nTotal MB\t1.00\t0.00\n"), std::string::npos) << r.out;
+        EXPECT_NE(r.out.find("\na\\tb\\x1B[2J.mpg\t1,000.000\t"), std::string::npos) << r.out;
+        EXPECT_EQ(r.out.find('\x1B'), std::string::npos);
+    }
+    const Result unknown = report(kEnglish, {folder.path().string(), "--user", "no\x1B[2Jone"});
+    EXPECT_EQ(unknown.code, 2);
+    EXPECT_EQ(unknown.err, "no user named no\\x1B[2Jone\n");
+}
+
+#ifndef _WIN32
+// Any bytes make a folder name on Linux; the report takes them as they are.
+TEST(report, FolderNamesThatAreNotText)
+{
+    const TempFolder parent;
+    const std::string folder = parent.path().string() + "/logs \xFF\xFE";
+    std::filesystem::create_directory(folder);
+    std::ofstream(folder + "/Uploads.log", std::ios::binary) << kUploads;
+    std::ofstream(folder + "/Downloads.log", std::ios::binary) << kDownloads;
+    const Result r = report(kEnglish, {folder});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_TRUE(r.out.starts_with("Users\t")) << r.out;
+
+    // The program itself, as a shell hands it the bytes.
+    const std::string command = "'" BRIMWOLD_REPORT_PATH "' '" + folder + "' >/dev/null 2>&1";
+    EXPECT_EQ(std::system(command.c_str()), 0);
+
+    const Result missing = report(kEnglish, {folder + "/\x1B[2J"});
+    EXPECT_EQ(missing.code, 2);
+    EXPECT_NE(missing.err.find("\\xFF\\xFE/\\x1B[2J is not a folder"), std::string::npos) << missing.err;
+}
+
+TEST(report, LogsThatCannotBeReachedExitOne)
+{
+    const TempFolder folder;
+    std::filesystem::create_symlink(folder.path() / "gone.log", folder.path() / "Uploads.log");
+    folder.write("Downloads.log", kDownloads);
+    const Result r = report(kEnglish, {folder.path().string()});
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_NE(r.err.find("Uploads.log could not be read:\n" + std::make_error_code(std::errc::no_such_file_or_directory).message()),
+              std::string::npos) << r.err;
+}
+#endif
+
+TEST(report, OutOfMemoryExitsOne)
+{
+    const TempFolder folder;
+    folder.write("Uploads.log", kUploads);
+    folder.write("Downloads.log", kDownloads);
+    clsFileList::records_until_out_of_memory = 0;
+    const Result r = report(kEnglish, {folder.path().string()});
+    clsFileList::records_until_out_of_memory = -1;
+    EXPECT_EQ(r.code, 1);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_NE(r.err.find("Uploads.log could not be read:\nnot enough memory"), std::string::npos) << r.err;
 }
 
 TEST(report, UnreadableLogExitsOne)
