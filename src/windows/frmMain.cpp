@@ -247,7 +247,7 @@ void frmMain::cmdGenerate_Click()
     lblImportSummary->setText(grid_texts::import_summary_text(summary_));
     populate_fgtotalstats();
     populate_fgusers();
-    if (userlist_->numUsers() > 0) populate_fguserstats(fgUsers->TextMatrix(1, 0));
+    if (userlist_->numUsers() > 0) show_user_statistics(fgUsers->RowData(1));
 }
 
 void frmMain::populate_fgtotalstats()
@@ -266,6 +266,8 @@ void frmMain::populate_fgusers()
         const QStringList cells = grid_texts::user_list_row(user);
         const int row = static_cast<int>(i) + 1;
         for (int c = 0; c < cells.size(); ++c) fgUsers->setTextMatrix(row, c, cells[c]);
+        // The cell shows the nickname escaped; the row knows its user.
+        fgUsers->setRowData(row, i);
         // The key columns show rounded gigabytes; sorts use the exact bytes.
         fgUsers->setSortNumber(row, 3, user.filelist().size_UL_Theory());
         fgUsers->setSortNumber(row, 4, user.filelist().size_DL_Theory());
@@ -276,28 +278,41 @@ void frmMain::populate_fgusers()
 void frmMain::populate_fguserstats(const QString& nickname)
 {
     if (!userlist_) return;
-    const clsUser* user = userlist_->user_info(nickname.toStdString());
-    if (!user) return;
-    fgUserStats->setTextMatrix(0, 0, QString::fromStdString(user->user()));
-    write_statistics(fgUserStats, grid_texts::user_stats_values(user->filelist()));
+    const std::int64_t index = userlist_->userexists(nickname.toStdString());
+    if (index >= 0) show_user_statistics(index);
+}
+
+// The top-left cell shows the nickname as text; the user behind it is kept
+// with the cell's row, so a name with controls in it is still found.
+void frmMain::show_user_statistics(std::int64_t index)
+{
+    const clsUser& user = userlist_->user_index(index);
+    fgUserStats->setTextMatrix(0, 0, grid_texts::shown_name(user.user()));
+    fgUserStats->setRowData(0, index);
+    write_statistics(fgUserStats, grid_texts::user_stats_values(user.filelist()));
+}
+
+const clsUser* frmMain::selected_user() const
+{
+    if (!userlist_ || fgUserStats->TextMatrix(0, 0).isEmpty()) return nullptr;
+    const std::int64_t index = fgUserStats->RowData(0);
+    return index >= 0 && index < userlist_->numUsers() ? &userlist_->user_index(index) : nullptr;
 }
 
 void frmMain::fgUsers_Click()
 {
     const int row = fgUsers->MouseRow();
-    if (fgUsers->MouseCol() != 0 || row <= 0 || !data_loaded_) return;
-    const QString nickname = fgUsers->TextMatrix(row, 0);
-    fgUserStats->setTextMatrix(0, 0, nickname);
-    populate_fguserstats(nickname);
+    if (fgUsers->MouseCol() != 0 || row <= 0 || !data_loaded_ || !userlist_) return;
+    show_user_statistics(fgUsers->RowData(row));
 }
 
 void frmMain::cmdViewFiles_Click()
 {
-    if (!data_loaded_ || !userlist_) return;
-    const QString nickname = fgUserStats->TextMatrix(0, 0);
-    if (!userlist_->user_info(nickname.toStdString())) return;
+    if (!data_loaded_) return;
+    const clsUser* user = selected_user();
+    if (!user) return;
     if (!files_) files_ = new frmUserFiles(this);
-    files_->show_user_files(*userlist_, nickname);
+    files_->show_user_files(*userlist_, QString::fromStdString(user->user()));
 }
 
 void frmMain::cmdQuit_Click() { end_program(); }

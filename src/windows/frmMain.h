@@ -44,8 +44,10 @@ public:
 
     // Fills the user list grid from the user list.
     void populate_fgusers();
-    // Shows the statistics of the user named `nickname`.
+    // Shows the statistics of the user named exactly `nickname`.
     void populate_fguserstats(const QString& nickname);
+    // The user whose statistics are shown, or nullptr.
+    const clsUser* selected_user() const;
     // Opens a new mail to the author.
     void Hyperlink_Click();
 
@@ -107,6 +109,7 @@ private:
     void fit_link_label();
     void init_grids();
     void populate_fgtotalstats();
+    void show_user_statistics(std::int64_t index);
 
     bool data_loaded_ = false;
     std::unique_ptr<clsUserlist> userlist_;

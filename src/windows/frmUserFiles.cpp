@@ -50,7 +50,7 @@ void frmUserFiles::show_user_files(const clsUserlist& users, const QString& nick
     show();
     raise();
     activateWindow();
-    setWindowTitle(nickname + QStringLiteral("'s File List"));
+    setWindowTitle(grid_texts::shown_name(nickname.toStdString()) + QStringLiteral("'s File List"));
     populate_file_list(nickname);
 }
 

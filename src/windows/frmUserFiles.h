@@ -18,7 +18,8 @@ class frmUserFiles final : public QWidget {
 public:
     explicit frmUserFiles(QWidget* main_window);
 
-    // Captions the window for `nickname`, fills it and brings it up.
+    // Captions the window for the user named exactly `nickname` (shown
+    // escaped), fills it and brings it up.
     void show_user_files(const clsUserlist& users, const QString& nickname);
     // Refills the grid for `p_user` and the direction the drop-down shows.
     void populate_file_list(const QString& p_user);

@@ -258,10 +258,12 @@ private slots:
                                       "2004-02-11 08:02: b uploaded to Ann, 1 (1), 1.00 kB/s, 0:00:01, SHORTHASH",
                                       "2004-02-11 08:02: c uploaded to Ann, 1 (1), 1.00 kB/s, 0:00:01",
                                   }));
+        logs.write("UPLOADS.LOG", "an old copy, passed over\r\n");
         ScriptedMainWindow s(QString::fromStdString(logs.path().string()));
         QVERIFY(s.show_and_generate());
         QCOMPARE(s.window.lblImportSummary->text(),
-                 QString("5 transfers read from uploads.log and Downloads.log; 2 lines not understood"));
+                 QString("5 transfers read from uploads.log and Downloads.log; 2 lines not understood; "
+                         "read uploads.log, not UPLOADS.LOG"));
         QVERIFY(s.window.lblImportSummary->isVisible());
         QVERIFY(s.window.lblImportSummary->mapTo(&s.window, QPoint()).y() > s.window.cmdQuit->mapTo(&s.window, QPoint()).y());
     }
@@ -317,6 +319,48 @@ private slots:
         QCOMPARE(w.fgUserStats->TextMatrix(2, 2), QString("0")); // nothing of Ann remains
         QCOMPARE(w.fgUserStats->TextMatrix(4, 2), QString("0.00"));
         QCOMPARE(w.fgUserStats->TextMatrix(5, 2), QString("00:00:00"));
+    }
+
+    // Names with controls or backslashes are shown escaped, yet every click
+    // still reaches the user behind the row, also after a sort.
+    void namesWithControlsAreShownEscapedAndStillSelectable()
+    {
+        TempFolder logs;
+        logs.write("Uploads.log", brimwold::testing::crlf_lines({
+                                      "2004-02-11 08:02: a.mpg uploaded to Ann, 1000000 (1000000), 1.00 kB/s, 0:00:01",
+                                      "2004-02-11 08:03: b\x1B[2J.mpg uploaded to Tab\tMan, 2000000 (2000000), 1.00 kB/s, 0:00:02",
+                                      "2004-02-11 08:04: c.mpg uploaded to back\\slash, 3000000 (3000000), 1.00 kB/s, 0:00:03",
+                                  }));
+        logs.write("Downloads.log", "");
+        ScriptedMainWindow s(QString::fromStdString(logs.path().string()));
+        frmMain& w = s.window;
+        QVERIFY(s.show_and_generate());
+        QCOMPARE(column(w.fgUsers, 0), QStringList({"Ann", "Tab\\tMan", "back\\\\slash"}));
+
+        // Sort Descending by nickname, then pick each user by clicking.
+        click(w.fgUsers, 1, 0, Qt::RightButton);
+        w.mnuPopup->hide();
+        w.mnSortDes->trigger();
+        QCOMPARE(column(w.fgUsers, 0), QStringList({"Tab\\tMan", "back\\\\slash", "Ann"}));
+        const QList<QPair<int, QString>> picks = {{1, "2.00"}, {2, "3.00"}, {3, "1.00"}};
+        for (const auto& [row, megabytes] : picks) {
+            click(w.fgUsers, row, 0);
+            QCOMPARE(w.fgUserStats->TextMatrix(0, 0), w.fgUsers->TextMatrix(row, 0));
+            QCOMPARE(w.fgUserStats->TextMatrix(1, 2), megabytes);
+        }
+
+        click(w.fgUsers, 1, 0);
+        w.cmdViewFiles->click();
+        frmUserFiles* files = w.fileListWindow();
+        QVERIFY(files && files->isVisible());
+        QCOMPARE(files->windowTitle(), QString("Tab\\tMan's File List"));
+        QCOMPARE(files->fgUserFiles->Rows(), 2);
+        QCOMPARE(files->fgUserFiles->TextMatrix(1, 0), QString("b\\x1B[2J.mpg"));
+
+        // A copied row stays one row of three cells.
+        w.fgUsers->setSelection(1, 0, 1, 2);
+        w.mnuCopy->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("Tab\\tMan\t2.00\t0.00"));
     }
 
     // The key columns show rounded gigabytes; the order follows the exact bytes.

@@ -31,6 +31,10 @@ public:
     void setTextMatrix(int row, int col, const QString& text) { model_->setText(row, col, text); }
     // The number a sort orders this cell by in place of its text.
     void setSortNumber(int row, int col, double number) { model_->setSortNumber(row, col, number); }
+    // A number kept with a row, which moves with it when the grid is sorted:
+    // what the row stands for, where its text is only for show.
+    qint64 RowData(int row) const { return model_->rowData(row); }
+    void setRowData(int row, qint64 data) { model_->setRowData(row, data); }
 
     // Width in 1/1440 inch; below one pixel the column is hidden.
     void setColWidth(int col, int twips);

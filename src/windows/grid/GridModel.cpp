@@ -10,7 +10,7 @@ namespace brimwold {
 
 GridModel::GridModel(int rows, int cols, int fixed_rows, int fixed_cols, QObject* parent)
     : QAbstractTableModel(parent), rows_(rows), cols_(cols), fixed_rows_(fixed_rows), fixed_cols_(fixed_cols),
-      cells_(static_cast<std::size_t>(rows) * cols)
+      cells_(static_cast<std::size_t>(rows) * cols), row_data_(static_cast<std::size_t>(rows))
 {
 }
 
@@ -53,11 +53,13 @@ void GridModel::setRows(int rows)
     if (rows > rows_) {
         beginInsertRows({}, rows_, rows - 1);
         cells_.resize(static_cast<std::size_t>(rows) * cols_);
+        row_data_.resize(static_cast<std::size_t>(rows));
         rows_ = rows;
         endInsertRows();
     } else {
         beginRemoveRows({}, rows, rows_ - 1);
         cells_.resize(static_cast<std::size_t>(rows) * cols_);
+        row_data_.resize(static_cast<std::size_t>(rows));
         rows_ = rows;
         endRemoveRows();
     }
@@ -149,6 +151,11 @@ void GridModel::sortRows(int col, bool ascending)
                   sorted.begin() + static_cast<std::ptrdiff_t>(r) * cols_);
     }
     std::move(sorted.begin(), sorted.end(), cells_.begin() + static_cast<std::ptrdiff_t>(index_of(first, 0)));
+    std::vector<qint64> sorted_data(static_cast<std::size_t>(count));
+    for (int r = 0; r < count; ++r) {
+        sorted_data[static_cast<std::size_t>(r)] = row_data_[static_cast<std::size_t>(first + order[static_cast<std::size_t>(r)])];
+    }
+    std::copy(sorted_data.begin(), sorted_data.end(), row_data_.begin() + first);
     emit layoutChanged();
 }
 

@@ -33,6 +33,10 @@ public:
     void setBold(int row, int col, bool bold);
     // A number a sort orders the cell by instead of its text.
     void setSortNumber(int row, int col, double number);
+    // A number kept with a row (what the row stands for); it moves with the
+    // row when rows are sorted. 0 until set.
+    qint64 rowData(int row) const { return row_data_[static_cast<std::size_t>(row)]; }
+    void setRowData(int row, qint64 data) { row_data_[static_cast<std::size_t>(row)] = data; }
     // Between these, cell changes are not signalled one by one; the end
     // signals them all at once. For filling many rows.
     void beginBulkUpdate() { bulk_ = true; }
@@ -66,6 +70,7 @@ private:
     int fixed_rows_;
     int fixed_cols_;
     std::vector<Cell> cells_;
+    std::vector<qint64> row_data_;
     QColor back_{Qt::white};
     QColor fore_{Qt::black};
     QColor fixed_back_{Qt::lightGray};
