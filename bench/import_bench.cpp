@@ -35,7 +35,7 @@ std::string base32(std::mt19937& random)
 std::string log_line(std::mt19937& random, std::string_view marker, int users, bool today)
 {
     const int user = static_cast<int>(random() % static_cast<unsigned>(users));
-    const unsigned size = 1000 + random() % 700000000;
+    const auto size = static_cast<unsigned>(1000 + random() % 700000000);
     const std::string file = "D:\\Share\\Music\\Some Artist\\Album " + std::to_string(random() % 500) + "\\track"
                            + std::to_string(random() % 20) + ".mp3";
     const std::string time = "0:" + std::to_string(10 + random() % 50) + ":" + std::to_string(10 + random() % 50);

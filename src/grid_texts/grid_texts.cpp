@@ -5,6 +5,8 @@
 
 namespace brimwold::grid_texts {
 
+using namespace Qt::StringLiterals;
+
 namespace {
 
 constexpr double kMegabyte = 1e6;
@@ -21,18 +23,18 @@ QString from_utf8(std::string_view text) { return QString::fromUtf8(text.data(),
 
 } // namespace
 
-QStringList user_list_headers() { return {"Users", "Uploaded Mb", "Downloaded Mb"}; }
+QStringList user_list_headers() { return {u"Users"_s, u"Uploaded Mb"_s, u"Downloaded Mb"_s}; }
 
-QStringList statistics_column_headers() { return {"Uploaded", "Downloaded"}; }
+QStringList statistics_column_headers() { return {u"Uploaded"_s, u"Downloaded"_s}; }
 
-QStringList user_stats_labels() { return {"Total MB", "Files", "MyList", "Average kB/s", "Time Elapsed"}; }
+QStringList user_stats_labels() { return {u"Total MB"_s, u"Files"_s, u"MyList"_s, u"Average kB/s"_s, u"Time Elapsed"_s}; }
 
 QStringList total_stats_labels()
 {
-    return {"Total", "Files", "Ratio", "MyList", "Average kB/s", "Time Elapsed", "No. Users"};
+    return {u"Total"_s, u"Files"_s, u"Ratio"_s, u"MyList"_s, u"Average kB/s"_s, u"Time Elapsed"_s, u"No. Users"_s};
 }
 
-QStringList file_list_headers() { return {"Filename", "Size", "Time Taken", "Speed kB/s", "Date", "Time"}; }
+QStringList file_list_headers() { return {u"Filename"_s, u"Size"_s, u"Time Taken"_s, u"Speed kB/s"_s, u"Date"_s, u"Time"_s}; }
 
 QString two_decimals(double value, const QLocale& locale) { return locale.toString(value, 'f', 2); }
 

@@ -40,6 +40,15 @@ ImportMessage cannot_read_message(const std::filesystem::path& log, std::string_
             "The log " + path_text(log) + " could not be read:\n" + std::string(reason)};
 }
 
+void import_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist, LogReadCount& count)
+{
+    switch (parse_log_line(line, ulordl, userlist)) {
+    case LineOutcome::registered: ++count.records; break;
+    case LineOutcome::not_understood: ++count.not_understood; break;
+    case LineOutcome::blank: break;
+    }
+}
+
 namespace {
 
 // Reads one log into the list; false (after the error box) when it cannot be read.
@@ -49,13 +58,7 @@ bool read_log(const std::filesystem::path& path, std::string_view ulordl, clsUse
     count.path = path;
     LogReadResult result;
     try {
-        result = read_log_lines(path, [&](std::string_view line) {
-            switch (parse_log_line(line, ulordl, userlist)) {
-            case LineOutcome::registered: ++count.records; break;
-            case LineOutcome::not_understood: ++count.not_understood; break;
-            case LineOutcome::blank: break;
-            }
-        });
+        result = read_log_lines(path, [&](std::string_view line) { import_log_line(line, ulordl, userlist, count); });
     } catch (const std::bad_alloc&) {
         result.failure = std::string(kOutOfMemoryReason);
     }

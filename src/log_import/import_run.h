@@ -58,6 +58,10 @@ struct ImportSummary {
     LogReadCount downloads;
 };
 
+// Files one line of a log in `userlist` and counts what became of it in
+// `count`: how every line of a log, from a file or from memory, is taken in.
+void import_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist, LogReadCount& count);
+
 // Reads the upload log, then the download log, of `folder` into `userlist`,
 // asking what to do when one is missing. True when at least one log was read
 // and the user did not stop the run; false after No, with no logs, or when a

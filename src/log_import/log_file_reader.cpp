@@ -62,8 +62,8 @@ void LogLineSplitter::feed(std::string_view bytes)
 
 void LogLineSplitter::choose_encoding()
 {
-    const std::string head = std::move(head_);
-    head_.clear();
+    std::string head;
+    head.swap(head_);
     std::string_view rest = head;
     if (rest.starts_with(kUtf8Bom)) {
         encoding_ = Encoding::eight_bit;

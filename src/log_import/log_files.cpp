@@ -33,7 +33,7 @@ bool is_hidden(const std::filesystem::path& path)
     const DWORD attributes = GetFileAttributesW(path.c_str());
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & (FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM));
 #else
-    const NativeString& name = path.filename().native();
+    const NativeString name = path.filename().native();
     return !name.empty() && name.front() == '.';
 #endif
 }
@@ -83,7 +83,7 @@ LogFileSearch find_log_file(const std::filesystem::path& folder, std::string_vie
     for (std::filesystem::directory_iterator it(folder, list_error), end; !list_error && it != end;
          it.increment(list_error)) {
         const std::filesystem::path& entry = it->path();
-        const NativeString& entry_name = entry.filename().native();
+        const NativeString entry_name = entry.filename().native();
         if (!same_ignoring_case(std::basic_string_view<NativeString::value_type>(entry_name), name)) continue;
         if (entry_name == exact.filename().native() || entry_name == clients.filename().native()) continue;
         others.push_back(entry);

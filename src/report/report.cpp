@@ -87,7 +87,7 @@ private:
     std::ostream& err_;
 };
 
-void write_row(std::ostream& out, const QStringList& cells) { out << cells.join('\t').toStdString() << '\n'; }
+void write_row(std::ostream& out, const QStringList& cells) { out << cells.join(u'\t').toStdString() << '\n'; }
 
 template <std::size_t N>
 void write_statistics(std::ostream& out, const QString& corner, const QStringList& labels,

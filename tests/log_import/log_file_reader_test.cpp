@@ -68,7 +68,7 @@ TEST(LogLineSplitter, LineEndsByteOrderMarkAndLastLine)
         {"\xFE", {"\xFE"}},
     };
     for (const Case& c : cases) {
-        for (std::size_t piece : {0, 1, 2, 3}) {
+        for (std::size_t piece : {0u, 1u, 2u, 3u}) {
             EXPECT_EQ(split(c.bytes, piece), c.lines) << "piece " << piece << ": " << c.bytes;
         }
     }
@@ -107,7 +107,7 @@ TEST(read_log_lines, ReadsAFileLargerThanOneBlock)
     EXPECT_FALSE(result.failure);
     EXPECT_FALSE(result.changed_while_read);
     ASSERT_EQ(lines.size(), static_cast<std::size_t>(kLines));
-    for (int i : {0, 1, 12345, 25000, kLines - 1}) {
+    for (std::size_t i : {0u, 1u, 12345u, 25000u, static_cast<unsigned>(kLines - 1)}) {
         EXPECT_EQ(lines[i], "line number " + std::to_string(i) + std::string(40, '.'));
     }
 }

@@ -539,7 +539,7 @@ private slots:
         QCOMPARE(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor); // the box gave it back
         QGuiApplication::restoreOverrideCursor();
         QCOMPARE(result, answer);
-        QCOMPARE(title, QString::fromUtf8(message.title.data(), message.title.size()));
+        QCOMPARE(title, QString::fromUtf8(message.title.data(), static_cast<qsizetype>(message.title.size())));
         QCOMPARE(text, QString::fromStdString(message.text));
         QCOMPARE(icon, int(QMessageBox::NoIcon));
         QCOMPARE(buttons, box == 3 ? QMessageBox::StandardButtons(QMessageBox::Ok) : QMessageBox::Yes | QMessageBox::No);

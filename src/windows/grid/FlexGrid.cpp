@@ -211,9 +211,9 @@ QString FlexGrid::Clip() const
     const int left = std::min(col_, col_sel_);
     const int right = std::max(col_, col_sel_);
     for (int r = top; r <= bottom && r < Rows(); ++r) {
-        if (r > top) clip += '\r';
+        if (r > top) clip += u'\r';
         for (int c = left; c <= right && c < Cols(); ++c) {
-            if (c > left) clip += '\t';
+            if (c > left) clip += u'\t';
             clip += model_->text(r, c);
         }
     }

@@ -34,13 +34,13 @@ public:
     // A number kept with a row, which moves with it when the grid is sorted:
     // what the row stands for, where its text is only for show.
     qint64 RowData(int row) const { return model_->rowData(row); }
-    void setRowData(int row, qint64 data) { model_->setRowData(row, data); }
+    void setRowData(int row, qint64 value) { model_->setRowData(row, value); }
 
     // Width in 1/1440 inch; below one pixel the column is hidden.
     void setColWidth(int col, int twips);
-    int ColWidth(int col) const { return col_twips_.at(col); }
+    int ColWidth(int col) const { return col_twips_.at(static_cast<std::size_t>(col)); }
     void setColAlignment(int col, int alignment);
-    int ColAlignment(int col) const { return col_alignment_.at(col); }
+    int ColAlignment(int col) const { return col_alignment_.at(static_cast<std::size_t>(col)); }
 
     int Row() const { return row_; }
     int Col() const { return col_; }

@@ -10,7 +10,7 @@ namespace brimwold {
 
 GridModel::GridModel(int rows, int cols, int fixed_rows, int fixed_cols, QObject* parent)
     : QAbstractTableModel(parent), rows_(rows), cols_(cols), fixed_rows_(fixed_rows), fixed_cols_(fixed_cols),
-      cells_(static_cast<std::size_t>(rows) * cols), row_data_(static_cast<std::size_t>(rows))
+      cells_(static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols)), row_data_(static_cast<std::size_t>(rows))
 {
 }
 
@@ -52,13 +52,13 @@ void GridModel::setRows(int rows)
     if (rows == rows_) return;
     if (rows > rows_) {
         beginInsertRows({}, rows_, rows - 1);
-        cells_.resize(static_cast<std::size_t>(rows) * cols_);
+        cells_.resize(cell_count(rows));
         row_data_.resize(static_cast<std::size_t>(rows));
         rows_ = rows;
         endInsertRows();
     } else {
         beginRemoveRows({}, rows, rows_ - 1);
-        cells_.resize(static_cast<std::size_t>(rows) * cols_);
+        cells_.resize(cell_count(rows));
         row_data_.resize(static_cast<std::size_t>(rows));
         rows_ = rows;
         endRemoveRows();
@@ -144,7 +144,7 @@ void GridModel::sortRows(int col, bool ascending)
     }
 
     emit layoutAboutToBeChanged();
-    std::vector<Cell> sorted(static_cast<std::size_t>(count) * cols_);
+    std::vector<Cell> sorted(cell_count(count));
     for (int r = 0; r < count; ++r) {
         std::move(cells_.begin() + static_cast<std::ptrdiff_t>(index_of(first + order[static_cast<std::size_t>(r)], 0)),
                   cells_.begin() + static_cast<std::ptrdiff_t>(index_of(first + order[static_cast<std::size_t>(r)], 0)) + cols_,

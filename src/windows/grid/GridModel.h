@@ -36,7 +36,7 @@ public:
     // A number kept with a row (what the row stands for); it moves with the
     // row when rows are sorted. 0 until set.
     qint64 rowData(int row) const { return row_data_[static_cast<std::size_t>(row)]; }
-    void setRowData(int row, qint64 data) { row_data_[static_cast<std::size_t>(row)] = data; }
+    void setRowData(int row, qint64 value) { row_data_[static_cast<std::size_t>(row)] = value; }
     // Between these, cell changes are not signalled one by one; the end
     // signals them all at once. For filling many rows.
     void beginBulkUpdate() { bulk_ = true; }
@@ -62,7 +62,11 @@ private:
         bool has_sort_number = false;
         bool bold = false;
     };
-    std::size_t index_of(int row, int col) const { return static_cast<std::size_t>(row) * cols_ + col; }
+    std::size_t index_of(int row, int col) const
+    {
+        return static_cast<std::size_t>(row) * static_cast<std::size_t>(cols_) + static_cast<std::size_t>(col);
+    }
+    std::size_t cell_count(int rows) const { return static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_); }
     void cellChanged(int row, int col);
 
     int rows_;
