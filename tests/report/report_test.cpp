@@ -3,6 +3,7 @@
 #include "model/clsFileList.h"
 
 #include "support/temp_folder.h"
+#include "support/unprivileged.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +204,24 @@ TEST(report, FolderNamesThatAreNotText)
     const Result missing = report(kEnglish, {folder + "/\x1B[2J"});
     EXPECT_EQ(missing.code, 2);
     EXPECT_NE(missing.err.find("\\xFF\\xFE/\\x1B[2J is not a folder"), std::string::npos) << missing.err;
+}
+
+// A folder the user may not enter is no "not a folder": the report says why.
+TEST(report, FolderThatCannotBeEnteredExitsOne)
+{
+    const TempFolder parent;
+    const std::filesystem::path locked = parent.path() / "locked";
+    std::filesystem::create_directories(locked / "logs");
+    parent.write("locked/logs/Uploads.log", kUploads);
+    std::filesystem::permissions(locked, std::filesystem::perms::none);
+    const std::optional<std::string> result = testing::run_unprivileged([&] {
+        const Result r = report(kEnglish, {(locked / "logs").string()});
+        return std::to_string(r.code) + " " + r.err;
+    });
+    std::filesystem::permissions(locked, std::filesystem::perms::owner_all);
+    ASSERT_TRUE(result) << "the unprivileged child did not run";
+    EXPECT_EQ(*result, "1 brimwold-report: cannot read " + (locked / "logs").string() + ": "
+                           + std::make_error_code(std::errc::permission_denied).message() + "\n");
 }
 
 TEST(report, LogsThatCannotBeReachedExitOne)
