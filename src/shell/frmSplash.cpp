@@ -1,6 +1,7 @@
 #include "frmSplash.h"
 
 #include "pictures.h"
+#include "program_end.h"
 #include "windows/twips.h"
 
 #include <QGuiApplication>
@@ -10,7 +11,9 @@
 namespace brimwold {
 
 frmSplash::frmSplash(std::function<void()> show_main_window)
-    : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), Timer1(new QTimer(this)), imgLogo(new QLabel(this)),
+    // An ordinary frameless window, not a splash-screen one: window managers
+    // give no keyboard to those, and a key must be able to end the program.
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), Timer1(new QTimer(this)), imgLogo(new QLabel(this)),
       show_main_window_(std::move(show_main_window))
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -35,6 +38,13 @@ void frmSplash::Form_Load()
     Timer1->start(kInterval);
 }
 
+void frmSplash::showEvent(QShowEvent* event)
+{
+    QWidget::showEvent(event);
+    raise();
+    activateWindow();
+}
+
 void frmSplash::Timer1_Timer()
 {
     show_main_window_();
@@ -46,7 +56,7 @@ void frmSplash::keyPressEvent(QKeyEvent* event)
     // Only keys that type a character end the program here.
     if (!event->text().isEmpty()) {
         Timer1->stop();
-        close();
+        end_program(); // no window is left open: the program ends
         return;
     }
     QWidget::keyPressEvent(event);

@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 using brimwold::frmSplash;
 
@@ -42,6 +43,8 @@ private slots:
         QTest::newRow("escape") << int(Qt::Key_Escape) << true;
         QTest::newRow("arrow") << int(Qt::Key_Left) << false;
     }
+    // The key is typed inside the program's event loop; the loop returning
+    // with 0 is the program ending.
     void aTypedCharacterEndsTheProgram()
     {
         QFETCH(int, key);
@@ -50,16 +53,42 @@ private slots:
         QPointer<frmSplash> splash = new frmSplash([&] { ++opened; });
         splash->show();
         QVERIFY(QTest::qWaitForWindowExposed(splash));
-        QTest::keyClick(splash.data(), static_cast<Qt::Key>(key));
+        constexpr int kStillRunning = 7;
+        constexpr int kNoWindowButRunning = 8;
+        QTimer type_key;
+        QTimer not_ended; // a program left running with no window fails here, not at the time limit
+        for (QTimer* timer : {&type_key, &not_ended}) timer->setSingleShot(true);
+        connect(&not_ended, &QTimer::timeout, [] { QCoreApplication::exit(kNoWindowButRunning); });
+        connect(&type_key, &QTimer::timeout, [&] {
+            QTest::keyClick(splash.data(), static_cast<Qt::Key>(key));
+            if (splash && splash->isVisible()) QCoreApplication::exit(kStillRunning);
+        });
+        type_key.start(0);
+        not_ended.start(10000);
+        const int ended_with = QCoreApplication::exec();
+        not_ended.stop();
         if (closes) {
+            QCOMPARE(ended_with, 0);
             QTRY_VERIFY(splash.isNull());
-            QVERIFY(!splash || !splash->Timer1->isActive());
         } else {
+            QCOMPARE(ended_with, kStillRunning);
             QVERIFY(splash && splash->isVisible());
             splash->Timer1->stop();
             delete splash;
         }
         QCOMPARE(opened, 0);
+    }
+
+    // Shown, the splash has the keyboard, so a typed key reaches it.
+    void splashTakesTheFocus()
+    {
+        QPointer<frmSplash> splash = new frmSplash([] {});
+        splash->show();
+        QTRY_COMPARE(QGuiApplication::focusWindow(), splash->windowHandle());
+        QVERIFY(!(splash->windowFlags() & Qt::SplashScreen & ~Qt::Window));
+        QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
+        splash->Timer1->stop();
+        delete splash;
     }
 };
 
