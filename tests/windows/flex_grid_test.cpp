@@ -202,9 +202,17 @@ private slots:
         QCOMPARE(QList<int>({grid.Row(), grid.Col(), grid.RowSel(), grid.ColSel()}), QList<int>({1, 2, 3, 2}));
         QVERIFY(!grid.isCellSelected(0, 2));
 
-        // Below the last row there is no cell.
+        // Below the last row there is no row, but still a column; right of
+        // the last column there is none.
         brimwold::testing::send_mouse_move(grid.viewport(), QPoint(5, grid.viewport()->height() - 2));
         QCOMPARE(grid.MouseRow(), -1);
+        QCOMPARE(grid.MouseCol(), 0);
+        grid.setColWidth(3, 600);
+        const int beyond = grid.cellPosition(1, 3).x() + grid.columnWidth(3) + 2;
+        QVERIFY(beyond < grid.viewport()->width());
+        brimwold::testing::send_mouse_move(grid.viewport(), QPoint(beyond, grid.cellPosition(1, 0).y() + 3));
+        QCOMPARE(grid.MouseRow(), 1);
+        QCOMPARE(grid.MouseCol(), -1);
     }
 
     void setColCollapsesTheSelection()

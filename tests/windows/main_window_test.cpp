@@ -420,6 +420,33 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("Total MB\t0.10\t0.00\r\nFiles\t1\t0")); // Bob, clicked above
     }
 
+    // A right click in the grey area below the rows sorts by the column above
+    // it; right of the last column there is none, and nothing is sorted.
+    void sortFromBelowTheRows()
+    {
+        TempFolder logs;
+        write_three_user_logs(logs);
+        ScriptedMainWindow s(QString::fromStdString(logs.path().string()));
+        frmMain& w = s.window;
+        QVERIFY(s.show_and_generate());
+        QCOMPARE(column(w.fgUsers, 0), QStringList({"Ann", "Bob", "Cy"}));
+        QWidget* viewport = w.fgUsers->viewport();
+        const int below = viewport->height() - 5;
+        QVERIFY(below > w.fgUsers->cellPosition(3, 0).y() + w.fgUsers->rowHeight(3));
+
+        QTest::mouseClick(viewport, Qt::RightButton, {}, QPoint(w.fgUsers->cellPosition(0, 2).x() + 3, below));
+        w.mnuPopup->hide();
+        w.mnSortDes->trigger();
+        QCOMPARE(column(w.fgUsers, 0), QStringList({"Cy", "Ann", "Bob"}));
+
+        const int right = w.fgUsers->cellPosition(0, 2).x() + w.fgUsers->columnWidth(2) + 3;
+        QVERIFY(right < viewport->width());
+        QTest::mouseClick(viewport, Qt::RightButton, {}, QPoint(right, below));
+        w.mnuPopup->hide();
+        w.mnuSortAsc->trigger();
+        QCOMPARE(column(w.fgUsers, 0), QStringList({"Cy", "Ann", "Bob"}));
+    }
+
     void onlyTheRightButtonOpensAMenu()
     {
         frmMain w;

@@ -240,9 +240,10 @@ QPoint FlexGrid::cellPosition(int row, int col) const
 
 void FlexGrid::trackMouse(const QPoint& pos)
 {
-    const QModelIndex index = indexAt(pos);
-    mouse_row_ = index.isValid() ? index.row() : -1;
-    mouse_col_ = index.isValid() ? index.column() : -1;
+    // Row and column each on their own: below the last row the pointer is
+    // still over a column (what a sort from there goes by).
+    mouse_row_ = rowAt(pos.y());
+    mouse_col_ = columnAt(pos.x());
 }
 
 namespace {
@@ -269,7 +270,7 @@ void FlexGrid::mousePressEvent(QMouseEvent* event)
     const QPoint pos = event->position().toPoint();
     trackMouse(pos);
     left_pressed_ = event->button() == Qt::LeftButton;
-    if (left_pressed_ && mouse_row_ >= 0 && Rows() > FixedRows() && Cols() > FixedCols()) {
+    if (left_pressed_ && over_cell() && Rows() > FixedRows() && Cols() > FixedCols()) {
         const bool fixed_row = mouse_row_ < FixedRows();
         const bool fixed_col = mouse_col_ < FixedCols();
         const int last_row = Rows() - 1;
@@ -291,7 +292,7 @@ void FlexGrid::mousePressEvent(QMouseEvent* event)
 void FlexGrid::mouseMoveEvent(QMouseEvent* event)
 {
     trackMouse(event->position().toPoint());
-    if (dragging_ && mouse_row_ >= 0) {
+    if (dragging_ && over_cell()) {
         row_sel_ = std::max(mouse_row_, FixedRows());
         col_sel_ = std::max(mouse_col_, FixedCols());
         viewport()->update();

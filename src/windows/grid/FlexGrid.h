@@ -72,7 +72,8 @@ public:
     QColor cellBackground(int row, int col) const;
     bool isCellSelected(int row, int col) const;
 
-    // The cell under the pointer as last seen; -1 when there was none.
+    // The row and the column under the pointer as last seen; -1 below the
+    // last row or right of the last column.
     int MouseRow() const { return mouse_row_; }
     int MouseCol() const { return mouse_col_; }
 
@@ -105,6 +106,7 @@ protected:
 
 private:
     void trackMouse(const QPoint& pos);
+    bool over_cell() const { return mouse_row_ >= 0 && mouse_col_ >= 0; }
     void showSelection();
     void applyPalette();
     int clampRow(int row) const;
