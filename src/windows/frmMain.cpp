@@ -146,6 +146,7 @@ void frmMain::build_controls()
     connect(lblemailto, &ClickableLabel::clicked, this, &frmMain::lblemailto_Click);
     connect(fgUsers, &FlexGrid::Click, this, &frmMain::fgUsers_Click);
     connect(fgUsers, &FlexGrid::MouseDown, this, &frmMain::fgUsers_MouseDown);
+    connect(fgUsers, &FlexGrid::RowColChange, this, &frmMain::fgUsers_RowColChange);
     connect(fgUserStats, &FlexGrid::MouseDown, this, &frmMain::fgUserStats_MouseDown);
     connect(fgTotalStats, &FlexGrid::MouseDown, this, &frmMain::fgTotalStats_MouseDown);
 
@@ -303,6 +304,14 @@ void frmMain::fgUsers_Click()
 {
     const int row = fgUsers->MouseRow();
     if (fgUsers->MouseCol() != 0 || row <= 0 || !data_loaded_ || !userlist_) return;
+    show_user_statistics(fgUsers->RowData(row));
+}
+
+// The arrow keys in the nickname column pick a user as a click does.
+void frmMain::fgUsers_RowColChange()
+{
+    const int row = fgUsers->Row();
+    if (fgUsers->Col() != 0 || row <= 0 || !data_loaded_ || !userlist_) return;
     show_user_statistics(fgUsers->RowData(row));
 }
 

@@ -90,6 +90,7 @@ public slots:
     void lblemailto_Click() { Hyperlink_Click(); }
     void cmdViewFiles_Click();
     void fgUsers_Click();
+    void fgUsers_RowColChange();
     void fgUsers_MouseDown(int button, int shift, int x, int y);
     void fgUserStats_MouseDown(int button, int shift, int x, int y);
     void fgTotalStats_MouseDown(int button, int shift, int x, int y);

@@ -420,6 +420,31 @@ private slots:
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("Total MB\t0.10\t0.00\r\nFiles\t1\t0")); // Bob, clicked above
     }
 
+    // The arrow keys in the nickname column pick users; elsewhere they do not.
+    void arrowKeysInTheNicknameColumnPickUsers()
+    {
+        TempFolder logs;
+        write_three_user_logs(logs);
+        ScriptedMainWindow s(QString::fromStdString(logs.path().string()));
+        frmMain& w = s.window;
+        QVERIFY(s.show_and_generate());
+        click(w.fgUsers, 1, 0);
+        QCOMPARE(w.fgUserStats->TextMatrix(0, 0), QString("Ann"));
+        QTest::keyClick(w.fgUsers, Qt::Key_Down);
+        QCOMPARE(w.fgUserStats->TextMatrix(0, 0), QString("Bob"));
+        QCOMPARE(w.fgUserStats->TextMatrix(1, 2), QString("0.10"));
+        QTest::keyClick(w.fgUsers, Qt::Key_Down);
+        QCOMPARE(w.fgUserStats->TextMatrix(0, 0), QString("Cy"));
+        w.cmdViewFiles->click();
+        QCOMPARE(w.fileListWindow()->windowTitle(), QString("Cy's File List"));
+        w.fileListWindow()->hide();
+
+        QTest::keyClick(w.fgUsers, Qt::Key_Right); // into the sizes
+        QTest::keyClick(w.fgUsers, Qt::Key_Up);
+        QCOMPARE(w.fgUsers->Row(), 2);
+        QCOMPARE(w.fgUserStats->TextMatrix(0, 0), QString("Cy"));
+    }
+
     // A right click in the grey area below the rows sorts by the column above
     // it; right of the last column there is none, and nothing is sorted.
     void sortFromBelowTheRows()

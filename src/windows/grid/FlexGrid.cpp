@@ -346,7 +346,9 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
         col_sel_ = col;
         viewport()->update();
     } else {
+        const bool moved = row != row_ || col != col_;
         setSelection(row, col, row, col);
+        if (moved) emit RowColChange();
     }
     scrollTo(model_->index(row, col));
 }

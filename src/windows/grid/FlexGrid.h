@@ -96,6 +96,8 @@ signals:
     void Click();
     // Any mouse button pressed: 1 left, 2 right, 4 middle; shift holds Shift 1, Ctrl 2, Alt 4.
     void MouseDown(int button, int shift, int x, int y);
+    // The keyboard moved the current cell (Row, Col).
+    void RowColChange();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
