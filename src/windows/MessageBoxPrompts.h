@@ -6,6 +6,9 @@
 
 namespace brimwold {
 
+// The narrowest a message box may be for its title to show whole.
+int minimum_box_width(const QString& title);
+
 // The import run's questions and notices as modal message boxes over `owner`.
 class MessageBoxPrompts final : public ImportPrompts {
 public:

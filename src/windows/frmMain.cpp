@@ -15,7 +15,6 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
-#include <QScopeGuard>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QUrl>
@@ -237,9 +236,10 @@ void frmMain::cmdGenerate_Click()
     userlist_ = std::make_unique<clsUserlist>();
     const QString folder = choose_folder_(this, QStringLiteral("Locate DC++ Log Files"), QString());
     if (folder.isEmpty()) return;
+    // The chooser's place is painted again before the import keeps the window busy.
+    repaint();
     // Big logs take a moment; the boxes put the arrow back while they ask.
-    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    const auto restore_cursor = qScopeGuard([] { QGuiApplication::restoreOverrideCursor(); });
+    const ScopedCursor busy(Qt::WaitCursor);
     std::unique_ptr<ImportPrompts> prompts = make_prompts_(this);
     ImportSummary summary;
     if (!import_logs(std::filesystem::path(folder.toStdU16String()), *userlist_, *prompts, summary)) return;
@@ -320,6 +320,7 @@ void frmMain::cmdViewFiles_Click()
     if (!data_loaded_) return;
     const clsUser* user = selected_user();
     if (!user) return;
+    const ScopedCursor busy(Qt::WaitCursor); // a big list takes a moment
     if (!files_) files_ = new frmUserFiles(this);
     files_->show_user_files(*userlist_, QString::fromStdString(user->user()));
 }

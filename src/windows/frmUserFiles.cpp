@@ -5,6 +5,8 @@
 #include "twips.h"
 #include "window_parts.h"
 
+#include <QScrollBar>
+
 
 namespace brimwold {
 
@@ -47,6 +49,11 @@ void frmUserFiles::show_user_files(const clsUserlist& users, const QString& nick
 {
     users_ = &users;
     shown_user_ = nickname;
+    if (!isVisible()) {
+        // Over the main window, not where the window manager would drop it.
+        const QRect over = main_window_->frameGeometry();
+        move(over.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+    }
     show();
     raise();
     activateWindow();
@@ -96,9 +103,15 @@ void frmUserFiles::populate_file_list(const QString& p_user)
         if (!cells[kSizeKeyColumn].isEmpty()) fgUserFiles->setSortNumber(r, kSizeKeyColumn, record.theory_size());
     }
     fgUserFiles->endFill();
+    // A new list starts at its names, whatever the last one was scrolled to.
+    fgUserFiles->horizontalScrollBar()->setValue(fgUserFiles->horizontalScrollBar()->minimum());
 }
 
-void frmUserFiles::cmbUlOrDL_Click() { populate_file_list(shown_user_); }
+void frmUserFiles::cmbUlOrDL_Click()
+{
+    const ScopedCursor busy(Qt::WaitCursor); // a big list takes a moment
+    populate_file_list(shown_user_);
+}
 
 void frmUserFiles::cmdReturn_Click()
 {

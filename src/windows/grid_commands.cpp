@@ -1,5 +1,7 @@
 #include "grid_commands.h"
 
+#include "window_parts.h"
+
 #include <QClipboard>
 #include <QCursor>
 #include <QGuiApplication>
@@ -14,6 +16,7 @@ void open_menu_on_right_button(QMenu* menu, int button)
 void sort_by_clicked_column(FlexGrid& grid, bool ascending, std::initializer_list<SortKeyColumn> keys)
 {
     if (grid.MouseCol() < 0) return;
+    const ScopedCursor busy(Qt::WaitCursor); // a big list takes a moment
     grid.setCol(grid.MouseCol());
     const int shown = grid.Col();
     for (const SortKeyColumn& k : keys) {

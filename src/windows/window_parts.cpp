@@ -2,6 +2,8 @@
 
 #include "twips.h"
 
+#include <QGuiApplication>
+
 namespace brimwold {
 
 void use_design_font(QWidget* window)
@@ -37,5 +39,9 @@ void set_grid_colours(FlexGrid* grid)
     grid->setForeColorSel(kSelectedText);
     grid->setForeColor(kCellText);
 }
+
+ScopedCursor::ScopedCursor(Qt::CursorShape shape) { QGuiApplication::setOverrideCursor(shape); }
+
+ScopedCursor::~ScopedCursor() { QGuiApplication::restoreOverrideCursor(); }
 
 } // namespace brimwold

@@ -27,4 +27,14 @@ FlexGrid* make_grid(QWidget* parent, const QString& name, int rows, int cols, in
 // Selected cells and text in the colours every grid uses.
 void set_grid_colours(FlexGrid* grid);
 
+// Shows `shape` over the whole program while it lives: the wait cursor over
+// work that may take a moment, an arrow over a question asked meanwhile.
+class ScopedCursor {
+public:
+    explicit ScopedCursor(Qt::CursorShape shape);
+    ~ScopedCursor();
+    ScopedCursor(const ScopedCursor&) = delete;
+    ScopedCursor& operator=(const ScopedCursor&) = delete;
+};
+
 } // namespace brimwold

@@ -3,6 +3,7 @@
 
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QScrollBar>
 #include <QTest>
 
 using namespace brimwold;
@@ -149,6 +150,52 @@ private slots:
         pickDirection("Downloads");
         QCOMPARE(grid->TextMatrix(1, 0), QString("b.txt"));
         QCOMPARE(grid->TextMatrix(2, 0), QString("c.iso"));
+    }
+
+    // The window opens centred over the main window, and each list starts at
+    // its left edge.
+    void opensCentredAndScrolledToTheNames()
+    {
+        w().move(40, 30);
+        w().cmdViewFiles->click();
+        frmUserFiles* f = files();
+        QVERIFY(QTest::qWaitForWindowExposed(f));
+        const QPoint off = f->frameGeometry().center() - w().frameGeometry().center();
+        QVERIFY2(off.manhattanLength() <= 4, qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
+
+        QScrollBar* sideways = f->fgUserFiles->horizontalScrollBar();
+        QVERIFY(sideways->maximum() > 0);
+        sideways->setValue(sideways->maximum());
+        pickDirection("Downloads");
+        QCOMPARE(sideways->value(), 0);
+        sideways->setValue(sideways->maximum());
+        f->cmdReturn->click();
+        selectUser("Cy");
+        w().cmdViewFiles->click();
+        QCOMPARE(sideways->value(), 0);
+    }
+
+    // Filling and sorting a list shows the wait cursor while it works.
+    void bigListsShowTheWaitCursor()
+    {
+        QList<Qt::CursorShape> seen;
+        const auto note_cursor = [&seen] {
+            const QCursor* cursor = QGuiApplication::overrideCursor();
+            seen << (cursor ? cursor->shape() : Qt::ArrowCursor);
+        };
+        w().cmdViewFiles->click(); // the window exists from here on
+        QAbstractItemModel* model = files()->fgUserFiles->model();
+        connect(model, &QAbstractItemModel::modelReset, this, note_cursor);
+        connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, note_cursor);
+        files()->cmdReturn->click();
+        w().cmdViewFiles->click();
+        pickDirection("Downloads");
+        FlexGrid* grid = files()->fgUserFiles;
+        QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->cellPosition(1, 1) + QPoint(3, 3));
+        files()->mnuFilesCopy->hide();
+        files()->mnuSortDes->trigger();
+        QCOMPARE(seen, QList<Qt::CursorShape>({Qt::WaitCursor, Qt::WaitCursor, Qt::WaitCursor}));
+        QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 
     void controlsAndTexts()

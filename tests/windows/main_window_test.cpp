@@ -566,6 +566,7 @@ private slots:
                                       : box == 2 ? downloads_missing_message()
                                                  : no_logs_message();
         QString title, text;
+        int width = 0;
         int icon = -1;
         QMessageBox::StandardButtons buttons;
         QWidget* parent = nullptr;
@@ -575,6 +576,7 @@ private slots:
             if (!shown) return;
             title = shown->windowTitle();
             text = shown->text();
+            width = shown->width();
             icon = shown->icon();
             arrow = QGuiApplication::overrideCursor() && QGuiApplication::overrideCursor()->shape() == Qt::ArrowCursor;
             buttons = shown->standardButtons();
@@ -597,6 +599,38 @@ private slots:
         QCOMPARE(buttons, box == 3 ? QMessageBox::StandardButtons(QMessageBox::Ok) : QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(parent, &owner);
         QVERIFY(arrow); // an arrow to answer with, over the import's wait cursor
+        // Wide enough for the title and the title bar's buttons.
+        QVERIFY(minimum_box_width(title) > QFontMetrics(QApplication::font()).horizontalAdvance(title));
+        QVERIFY2(width >= minimum_box_width(title), qPrintable(QString::number(width)));
+    }
+
+    // The chooser's place is painted again before the import starts.
+    void theWindowIsRepaintedBeforeTheImport()
+    {
+        TempFolder logs;
+        write_three_user_logs(logs);
+        ScriptedMainWindow s(QString::fromStdString(logs.path().string()));
+        frmMain& w = s.window;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QCoreApplication::processEvents();
+        struct PaintCounter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* event) override
+            {
+                if (event->type() == QEvent::Paint) ++paints;
+                return false;
+            }
+        } counter;
+        w.centralWidget()->installEventFilter(&counter);
+        int paints_when_import_began = -1;
+        w.setPromptsFactory([&](QWidget*) {
+            paints_when_import_began = counter.paints; // the prompts are made as the import begins
+            return std::make_unique<brimwold::testing::ForwardingPrompts>(s.prompts);
+        });
+        w.cmdGenerate_Click();
+        QVERIFY(w.data_loaded());
+        QVERIFY(paints_when_import_began > 0);
     }
 
     // Last: ending the program leaves Qt's event loops quitting.

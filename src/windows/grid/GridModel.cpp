@@ -111,12 +111,13 @@ void GridModel::sortRows(int col, bool ascending)
     const int count = rows_ - first;
     if (count < 2 || col < 0 || col >= cols_) return;
 
-    // Read each key once; comparing texts as numbers again and again would
-    // cost a locale parse per comparison.
+    // Read each key once; parsing texts as numbers, or folding their case,
+    // in every comparison would cost far more than the sort itself.
     struct Key {
         bool is_number;
         double number;
         const QString* text;
+        QString folded;
     };
     const QLocale locale;
     std::vector<Key> keys(static_cast<std::size_t>(count));
@@ -125,14 +126,14 @@ void GridModel::sortRows(int col, bool ascending)
         bool ok = cell.has_sort_number;
         double number = cell.sort_number;
         if (!ok) number = locale.toDouble(cell.text.trimmed(), &ok);
-        keys[static_cast<std::size_t>(r)] = {ok, number, &cell.text};
+        keys[static_cast<std::size_t>(r)] = {ok, number, &cell.text, ok ? QString() : cell.text.toCaseFolded()};
     }
     const auto less = [&](int a, int b) {
         const Key& x = keys[static_cast<std::size_t>(a)];
         const Key& y = keys[static_cast<std::size_t>(b)];
         if (x.is_number != y.is_number) return x.is_number;
         if (x.is_number) return x.number < y.number;
-        const int folded = x.text->compare(*y.text, Qt::CaseInsensitive);
+        const int folded = x.folded.compare(y.folded);
         return folded != 0 ? folded < 0 : x.text->compare(*y.text) < 0;
     };
     std::vector<int> order(static_cast<std::size_t>(count));
