@@ -2,6 +2,7 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
@@ -21,7 +22,7 @@ FolderBrowser::FolderBrowser(QWidget* owner, const QString& title, const QString
     setModal(true);
     resize(420, 460);
 
-    model_->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot);
+    model_->setFilter(QDir::AllDirs | QDir::Drives | QDir::NoDotAndDotDot | QDir::Hidden);
     model_->setRootPath(QString());
     tree_->setModel(model_);
     for (int c = 1; c < model_->columnCount(); ++c) tree_->hideColumn(c);
@@ -45,6 +46,7 @@ FolderBrowser::FolderBrowser(QWidget* owner, const QString& title, const QString
     connect(buttons_, &QDialogButtonBox::rejected, this, &QDialog::reject);
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, &FolderBrowser::selectionChanged);
     connect(path_edit_, &QLineEdit::textEdited, this, &FolderBrowser::pathTyped);
+    connect(path_edit_, &QLineEdit::textChanged, this, &FolderBrowser::updateOk);
 
     if (!start_folder.isEmpty()) {
         selectPath(start_folder);
@@ -55,6 +57,7 @@ FolderBrowser::FolderBrowser(QWidget* owner, const QString& title, const QString
         tree_->scrollTo(home);
     }
     selectionChanged();
+    updateOk();
     path_edit_->setFocus();
 }
 
@@ -66,10 +69,34 @@ void FolderBrowser::selectPath(const QString& path)
     tree_->scrollTo(index);
 }
 
+namespace {
+QString clean_path(const QString& typed) { return QDir::cleanPath(QDir::fromNativeSeparators(typed.trimmed())); }
+} // namespace
+
 void FolderBrowser::pathTyped(const QString& text)
 {
-    const QString path = QDir::cleanPath(QDir::fromNativeSeparators(text.trimmed()));
-    if (!path.isEmpty() && QDir(path).exists()) selectPath(path);
+    const QString path = clean_path(text);
+    if (path.isEmpty() || !QFileInfo(path).isDir()) return;
+    following_path_line_ = true;
+    selectPath(path);
+    following_path_line_ = false;
+}
+
+void FolderBrowser::accept()
+{
+    const QString path = clean_path(path_edit_->text());
+    if (path.isEmpty()) return;
+    if (!QFileInfo(path).isDir()) {
+        status_->setText(QStringLiteral("No such folder"));
+        return;
+    }
+    chosen_ = QDir::toNativeSeparators(path);
+    QDialog::accept();
+}
+
+void FolderBrowser::updateOk()
+{
+    buttons_->button(QDialogButtonBox::Ok)->setEnabled(!path_edit_->text().trimmed().isEmpty());
 }
 
 QString FolderBrowser::selectedPath() const
@@ -85,15 +112,16 @@ void FolderBrowser::selectionChanged()
 {
     const QString path = selectedPath();
     // An item without a path leaves the status line as it was.
-    if (!path.isEmpty()) status_->setText(path);
-    buttons_->button(QDialogButtonBox::Ok)->setEnabled(!path.isEmpty());
+    if (path.isEmpty()) return;
+    status_->setText(path);
+    if (!following_path_line_) path_edit_->setText(path);
 }
 
 QString browse_for_folder(QWidget* owner, const QString& title, const QString& start_folder)
 {
     FolderBrowser dialog(owner, title, start_folder);
     if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.selectedPath();
+    return dialog.chosenPath();
 }
 
 } // namespace brimwold

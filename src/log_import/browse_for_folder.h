@@ -11,9 +11,11 @@ class QDialogButtonBox;
 
 namespace brimwold {
 
-// A modal dialog for choosing a folder of the file system: folders only, a
-// status line with the full path of the folder selected, an initial
-// selection given as a path.
+// A modal dialog for choosing a folder of the file system: folders only,
+// hidden ones included (the clients keep their logs in them), a status line
+// with the full path of the folder selected, an initial selection given as a
+// path. The path line and the tree follow each other; OK takes the path
+// line as it stands, and only an existing folder.
 class FolderBrowser final : public QDialog {
     Q_OBJECT
 public:
@@ -21,6 +23,8 @@ public:
 
     // The selected folder's full path, or empty when none is selected.
     QString selectedPath() const;
+    // What OK took: the folder in the path line. Empty before OK.
+    QString chosenPath() const { return chosen_; }
     // Selects the folder at `path`, if there is one.
     void selectPath(const QString& path);
     QString statusText() const;
@@ -30,15 +34,22 @@ public:
     QLineEdit* pathEdit() const { return path_edit_; }
     QDialogButtonBox* buttons() const { return buttons_; }
 
+    // Takes the path line's folder and closes; with no such folder, says so
+    // and stays open.
+    void accept() override;
+
 private:
     void selectionChanged();
     void pathTyped(const QString& text);
+    void updateOk();
 
     QFileSystemModel* model_;
     QTreeView* tree_;
     QLineEdit* path_edit_;
     QLabel* status_;
     QDialogButtonBox* buttons_;
+    QString chosen_;
+    bool following_path_line_ = false; // the tree is moving to what was typed
 };
 
 // Shows the dialog over `owner` and returns the chosen folder's path, or the

@@ -83,6 +83,55 @@ private slots:
         QCOMPARE(brimwold::browse_for_folder(nullptr, "t", path), QString());
     }
 
+    // The clients keep their logs in hidden folders: they are listed, and
+    // typing one's path selects it.
+    void hiddenFoldersCanBeReached()
+    {
+        TempFolder folder;
+        std::filesystem::create_directories(folder.path() / ".dc++" / "Logs");
+        FolderBrowser dialog(nullptr, "t", native(folder.path()));
+        auto* model = dialog.tree()->model();
+        const QModelIndex parent = dialog.tree()->currentIndex();
+        if (model->canFetchMore(parent)) model->fetchMore(parent);
+        QTRY_COMPARE(model->rowCount(parent), 1);
+        QCOMPARE(model->index(0, 0, parent).data().toString(), QString(".dc++"));
+
+        dialog.pathEdit()->clear();
+        QTest::keyClicks(dialog.pathEdit(), native(folder.path() / ".dc++" / "Logs"));
+        QCOMPARE(dialog.selectedPath(), native(folder.path() / ".dc++" / "Logs"));
+    }
+
+    // The path line and the tree follow each other; OK takes the line as it
+    // stands, and a folder that is not there keeps the chooser open.
+    void okTakesThePathLineAsItStands()
+    {
+        TempFolder folder;
+        std::filesystem::create_directory(folder.path() / "logs");
+        std::filesystem::create_directory(folder.path() / "logs-today");
+        const QString logs = native(folder.path() / "logs");
+        {
+            FolderBrowser dialog(nullptr, "t", logs);
+            QCOMPARE(dialog.pathEdit()->text(), logs);
+            dialog.selectPath(native(folder.path()));
+            QCOMPARE(dialog.pathEdit()->text(), native(folder.path())); // follows the tree
+        }
+        QString status;
+        bool stayed_open = false;
+        whenOpen([&](FolderBrowser* d) {
+            d->pathEdit()->clear();
+            QTest::keyClicks(d->pathEdit(), native(folder.path() / "logs-tday"));
+            QTest::keyClick(d->pathEdit(), Qt::Key_Return);
+            stayed_open = d->isVisible();
+            status = d->statusText();
+            d->pathEdit()->clear();
+            QTest::keyClicks(d->pathEdit(), native(folder.path() / "logs-today"));
+            QTest::keyClick(d->pathEdit(), Qt::Key_Return);
+        });
+        QCOMPARE(brimwold::browse_for_folder(nullptr, "t", logs), native(folder.path() / "logs-today"));
+        QVERIFY(stayed_open);
+        QCOMPARE(status, QString("No such folder"));
+    }
+
     void emptyStartFolderSelectsNothing()
     {
         FolderBrowser dialog(nullptr, "t", QString());
