@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "ClickableLabel.h"
+#include "design_sizes.h"
 #include "MessageBoxPrompts.h"
 #include "frmUserFiles.h"
 #include "grid_commands.h"
@@ -29,10 +30,10 @@ const QColor kUserStatsCorner(128, 128, 255);
 // selection carries each row's label.
 void init_statistics_grid(FlexGrid* grid, const QStringList& labels)
 {
-    grid->setColWidth(0, 1815);
+    grid->setColWidth(0, design::kLabelColumn);
     grid->setColWidth(1, 10);
-    grid->setColWidth(2, 1335);
-    grid->setColWidth(3, 1325);
+    grid->setColWidth(2, design::kUploadedColumn);
+    grid->setColWidth(3, design::kDownloadedColumn);
     const QStringList headers = grid_texts::statistics_column_headers();
     grid->setTextMatrix(0, 2, headers[0]);
     grid->setTextMatrix(0, 3, headers[1]);
@@ -96,7 +97,7 @@ void frmMain::build_controls()
     fgUserStats = make_grid(frmUserInfo, QStringLiteral("fgUserStats"), 6, 4, 1, 1, {120, 240, 4575, 2295},
                             QStringLiteral("Have  at you!"), window_colour);
     cmdViewFiles = new QPushButton(QStringLiteral("View Files"), frmUserInfo);
-    place(cmdViewFiles, 3120, 1920, 1335, 375);
+    place(cmdViewFiles, 3120, 1920, design::kButtonWidth, 375);
     cmdViewFiles->setToolTip(QStringLiteral("The Hurt Locker resides in here."));
     cmdViewFiles->raise(); // it lies over the grid's empty lower right
 
@@ -106,10 +107,10 @@ void frmMain::build_controls()
                              QStringLiteral("Impressive, no?"), Qt::white);
 
     cmdGenerate = new QPushButton(QStringLiteral("&Generate"), client);
-    place(cmdGenerate, 5280, 6120, 1335, 375);
+    place(cmdGenerate, 5280, 6120, design::kButtonWidth, 375);
     cmdGenerate->setToolTip(QStringLiteral("Click if you please."));
     cmdQuit = new QPushButton(QStringLiteral("&Quit"), client);
-    place(cmdQuit, 5280, 6600, 1335, 375);
+    place(cmdQuit, 5280, 6600, design::kButtonWidth, 375);
     cmdQuit->setToolTip(QStringLiteral("Welcome to a world of pain!"));
 
     picEmail = new QLabel(client);
@@ -169,6 +170,9 @@ void frmMain::fit_link_label()
     const QRect text = Label2->geometry();
     const int text_bottom = text.top() + Label2->heightForWidth(text.width());
     if (r.top() < text_bottom) r.moveTop(text_bottom);
+    // Never past the box's bottom, which would cut the underline.
+    r.setHeight(std::max(r.height(), lblemailto->sizeHint().height()));
+    if (r.bottom() > picEmail->height() - margin) r.moveBottom(picEmail->height() - margin);
     lblemailto->setGeometry(r);
 }
 
@@ -201,13 +205,14 @@ void frmMain::init_grids()
 {
     fgUsers->setColWidth(3, 0); // sort keys of columns 1 and 2
     fgUsers->setColWidth(4, 0);
-    for (int c = 0; c < 3; ++c) fgUsers->setColWidth(c, 1455);
+    for (int c = 0; c < 3; ++c) fgUsers->setColWidth(c, design::kUserListColumn);
     const QStringList headers = grid_texts::user_list_headers();
     for (int c = 0; c < headers.size(); ++c) {
         fgUsers->setTextMatrix(0, c, headers[c]);
         fgUsers->setCellBold(0, c, true);
     }
     set_grid_colours(fgUsers);
+    fgUsers->setColElide(0, true); // nicknames; the figures get room instead
 
     init_statistics_grid(fgTotalStats, grid_texts::total_stats_labels());
 
@@ -215,6 +220,7 @@ void frmMain::init_grids()
     fgUserStats->setRow(0);
     fgUserStats->setCol(0);
     fgUserStats->setCornerColor(kUserStatsCorner);
+    fgUserStats->setColElide(0, true); // the nickname in the corner
 }
 
 void frmMain::showEvent(QShowEvent* event)
@@ -249,6 +255,82 @@ void frmMain::cmdGenerate_Click()
     populate_fgtotalstats();
     populate_fgusers();
     if (userlist_->numUsers() > 0) show_user_statistics(fgUsers->RowData(1));
+    fit_value_columns();
+}
+
+namespace {
+
+// Of texts in one font, the one that takes the most room.
+QString widest(const QStringList& texts, const QFontMetrics& metrics)
+{
+    QString found;
+    int most = -1;
+    for (const QString& text : texts) {
+        if (const int advance = metrics.horizontalAdvance(text); advance > most) {
+            most = advance;
+            found = text;
+        }
+    }
+    return found;
+}
+
+// Moves a widget right by `dx` and makes it `grow` wider.
+void shift_and_grow(QWidget* widget, int dx, int grow)
+{
+    widget->setGeometry(widget->geometry().adjusted(dx, 0, dx + grow, 0));
+}
+
+} // namespace
+
+// Number columns get room for the widest text the loaded logs can give them:
+// the user list's for the largest user, the statistics grids' for the totals
+// (no user's figure is wider, but for the average speeds, so those of every
+// user count too). The window grows by what the columns need beyond the
+// designed widths.
+void frmMain::fit_value_columns()
+{
+    const QFontMetrics metrics(fgUsers->font());
+    int users_added = 0;
+    for (int col : {1, 2}) {
+        QStringList texts;
+        for (int row = 1; row < fgUsers->Rows(); ++row) texts << fgUsers->TextMatrix(row, col);
+        users_added += fgUsers->widenColumnToFit(col, widest(texts, metrics));
+    }
+
+    const std::array<grid_texts::StatisticsRow, 7> totals = grid_texts::total_stats_values(*userlist_);
+    int stats_added = 0;
+    for (int side : {0, 1}) {
+        QStringList texts;
+        for (const grid_texts::StatisticsRow& row : totals) texts << row[static_cast<std::size_t>(side)];
+        for (std::int64_t i = 0; i < userlist_->numUsers(); ++i) {
+            const clsFileList& files = userlist_->user_index(i).filelist();
+            texts << grid_texts::two_decimals(side == 0 ? files.speed_UL_average() : files.speed_DL_average());
+        }
+        const QString text = widest(texts, metrics);
+        const int col = side + 2;
+        const int added = std::max(fgUserStats->widenColumnToFit(col, text), fgTotalStats->widenColumnToFit(col, text));
+        // Both grids keep one width per column, so their figures line up.
+        fgUserStats->setColumnWidth(col, std::max(fgUserStats->columnWidth(col), fgTotalStats->columnWidth(col)));
+        fgTotalStats->setColumnWidth(col, fgUserStats->columnWidth(col));
+        stats_added += added;
+    }
+    if (users_added == 0 && stats_added == 0) return;
+
+    shift_and_grow(fgUsers, 0, users_added);
+    shift_and_grow(frmUL, 0, users_added);
+    for (QWidget* frame : {static_cast<QWidget*>(frmUserInfo), static_cast<QWidget*>(frmTotalstats)}) {
+        shift_and_grow(frame, users_added, stats_added);
+    }
+    shift_and_grow(fgUserStats, 0, stats_added);
+    shift_and_grow(fgTotalStats, 0, stats_added);
+    shift_and_grow(cmdViewFiles, stats_added, 0);
+    shift_and_grow(cmdGenerate, users_added, 0);
+    shift_and_grow(cmdQuit, users_added, 0);
+    shift_and_grow(picEmail, users_added, stats_added);
+    shift_and_grow(lblemailto, stats_added, 0);
+    QWidget* client = centralWidget();
+    client->setFixedSize(client->width() + users_added + stats_added, client->height());
+    adjustSize();
 }
 
 void frmMain::populate_fgtotalstats()

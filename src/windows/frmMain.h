@@ -111,6 +111,7 @@ private:
     void init_grids();
     void populate_fgtotalstats();
     void show_user_statistics(std::int64_t index);
+    void fit_value_columns();
 
     bool data_loaded_ = false;
     std::unique_ptr<clsUserlist> userlist_;

@@ -1,5 +1,6 @@
 #include "frmUserFiles.h"
 
+#include "design_sizes.h"
 #include "grid_commands.h"
 #include "grid_texts/grid_texts.h"
 #include "twips.h"
@@ -7,12 +8,17 @@
 
 #include <QScrollBar>
 
+#include <array>
+
 
 namespace brimwold {
 
 namespace {
 constexpr int kSizeColumn = 1;
 constexpr int kSizeKeyColumn = 6;
+// Size, time taken, speed, date and time: figures that get the room they need.
+constexpr int kFirstNameFreeColumn = 1;
+constexpr int kFigureColumns = 5;
 } // namespace
 
 frmUserFiles::frmUserFiles(QWidget* main_window) : QWidget(main_window, Qt::Window), main_window_(main_window)
@@ -26,16 +32,20 @@ frmUserFiles::frmUserFiles(QWidget* main_window) : QWidget(main_window, Qt::Wind
                             QStringLiteral("Ah, a list of files, good find sir."), palette().color(QPalette::Base));
     cmbUlOrDL = new QComboBox(frmFileList);
     cmbUlOrDL->addItems({QStringLiteral("Uploads"), QStringLiteral("Downloads")});
-    place(cmbUlOrDL, 8640, 4080, 1695, 315);
+    place(cmbUlOrDL, 8640, 4080, design::kDropDownWidth, 315);
     cmbUlOrDL->setToolTip(QStringLiteral("Perform a selection."));
     cmdReturn = new QPushButton(QStringLiteral("&Close"), frmFileList);
-    place(cmdReturn, 240, 4200, 1335, 375);
+    place(cmdReturn, 240, 4200, design::kButtonWidth, 375);
     cmdReturn->setToolTip(QStringLiteral("A perfectly normal looking close button... OR IS IT!"));
 
     mnuFilesCopy = new QMenu(QStringLiteral("Copy"), this);
     mnuCopy = mnuFilesCopy->addAction(QStringLiteral("Copy"));
     mnuSortAsc = mnuFilesCopy->addAction(QStringLiteral("Sort Ascending"));
     mnuSortDes = mnuFilesCopy->addAction(QStringLiteral("Sort Descending"));
+
+    for (QWidget* part : std::initializer_list<QWidget*>{this, frmFileList, fgUserFiles, cmbUlOrDL}) {
+        designed_.push_back(part->geometry());
+    }
 
     connect(cmbUlOrDL, &QComboBox::activated, this, &frmUserFiles::cmbUlOrDL_Click);
     connect(cmdReturn, &QPushButton::clicked, this, &frmUserFiles::cmdReturn_Click);
@@ -49,7 +59,10 @@ void frmUserFiles::show_user_files(const clsUserlist& users, const QString& nick
 {
     users_ = &users;
     shown_user_ = nickname;
-    if (!isVisible()) {
+    setWindowTitle(grid_texts::shown_name(nickname.toStdString()) + QStringLiteral("'s File List"));
+    const bool opening = !isVisible();
+    populate_file_list(nickname); // first: the list may widen the window
+    if (opening) {
         // Over the main window, not where the window manager would drop it.
         const QRect over = main_window_->frameGeometry();
         move(over.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
@@ -57,17 +70,16 @@ void frmUserFiles::show_user_files(const clsUserlist& users, const QString& nick
     show();
     raise();
     activateWindow();
-    setWindowTitle(grid_texts::shown_name(nickname.toStdString()) + QStringLiteral("'s File List"));
-    populate_file_list(nickname);
 }
 
 void frmUserFiles::init_file_grid()
 {
-    fgUserFiles->setColWidth(0, 6500);
-    fgUserFiles->setColWidth(1, 1200);
-    fgUserFiles->setColWidth(2, 1200);
+    fgUserFiles->setColWidth(0, design::kFileNameColumn);
+    fgUserFiles->setColWidth(1, design::kFileSizeColumn);
+    fgUserFiles->setColWidth(2, design::kTimeTakenColumn);
     fgUserFiles->setColWidth(kSizeKeyColumn, 10);
     fgUserFiles->setColAlignment(0, FlexGrid::kAlignLeftCentre);
+    fgUserFiles->setColElide(0, true);
     const QStringList headers = grid_texts::file_list_headers();
     for (int c = 0; c < headers.size(); ++c) {
         fgUserFiles->setTextMatrix(0, c, headers[c]);
@@ -81,6 +93,7 @@ void frmUserFiles::populate_file_list(const QString& p_user)
     const clsUser* user = users_ ? users_->user_info(p_user.toStdString()) : nullptr;
     fgUserFiles->Clear();
     init_file_grid();
+    grow_by(0);
     const QString word = cmbUlOrDL->currentText().chopped(1).toLower();
     const Direction direction = direction_from_word(word.toStdString());
     if (!user || direction == Direction::none) {
@@ -92,6 +105,8 @@ void frmUserFiles::populate_file_list(const QString& p_user)
     const std::int64_t count = direction == Direction::upload ? list.count_UL_Complete() : list.count_DL_Complete();
     fgUserFiles->beginFill();
     fgUserFiles->setRows(static_cast<int>(count) + 1);
+    // The longest text of each figure column: only these are measured.
+    std::array<QString, kFirstNameFreeColumn + kFigureColumns> longest;
     int r = 0;
     for (std::int64_t i = 0; i < list.filecount() && r < count; ++i) {
         const clsFileProperties& record = list.retrieve_file(i);
@@ -99,12 +114,31 @@ void frmUserFiles::populate_file_list(const QString& p_user)
         const QStringList cells = grid_texts::file_list_row(record);
         ++r;
         for (int c = 0; c < cells.size(); ++c) fgUserFiles->setTextMatrix(r, c, cells[c]);
+        for (int c = kFirstNameFreeColumn; c < kFirstNameFreeColumn + kFigureColumns; ++c) {
+            QString& most = longest[static_cast<std::size_t>(c)];
+            if (cells[c].size() > most.size()) most = cells[c];
+        }
         // The key column shows rounded megabytes; sorts use the exact bytes.
         if (!cells[kSizeKeyColumn].isEmpty()) fgUserFiles->setSortNumber(r, kSizeKeyColumn, record.theory_size());
     }
     fgUserFiles->endFill();
+    int added = 0;
+    for (int c = kFirstNameFreeColumn; c < kFirstNameFreeColumn + kFigureColumns; ++c) {
+        added += fgUserFiles->widenColumnToFit(c, longest[static_cast<std::size_t>(c)]);
+    }
+    grow_by(added);
     // A new list starts at its names, whatever the last one was scrolled to.
     fgUserFiles->horizontalScrollBar()->setValue(fgUserFiles->horizontalScrollBar()->minimum());
+}
+
+// The window as designed, `dx` pixels wider: the grid and its frame grow,
+// the drop-down keeps its place at the right.
+void frmUserFiles::grow_by(int dx)
+{
+    setFixedSize(designed_[0].width() + dx, designed_[0].height());
+    frmFileList->setGeometry(designed_[1].adjusted(0, 0, dx, 0));
+    fgUserFiles->setGeometry(designed_[2].adjusted(0, 0, dx, 0));
+    cmbUlOrDL->setGeometry(designed_[3].translated(dx, 0));
 }
 
 void frmUserFiles::cmbUlOrDL_Click()

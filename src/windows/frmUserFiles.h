@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QWidget>
 
+#include <vector>
+
 namespace brimwold {
 
 // One user's uploads or downloads, a row per transfer. One such window for
@@ -43,10 +45,12 @@ public slots:
 
 private:
     void init_file_grid();
+    void grow_by(int dx);
 
     QWidget* main_window_;
     const clsUserlist* users_ = nullptr;
     QString shown_user_;
+    std::vector<QRect> designed_; // the window, frame, grid and drop-down as laid out
 };
 
 } // namespace brimwold

@@ -1,15 +1,74 @@
 #include "window_parts.h"
 
+#include "design_sizes.h"
+#include "grid_texts/grid_texts.h"
 #include "twips.h"
+
+#include <QApplication>
+#include <algorithm>
 
 #include <QGuiApplication>
 
 namespace brimwold {
 
+namespace {
+constexpr double kDesignPointSize = 8.25;
+constexpr double kSmallestPointSize = 6.0;
+constexpr int kButtonMargins = 16;
+constexpr int kDropDownMargins = 30; // and the arrow
+} // namespace
+
+QList<FixedText> fixed_texts()
+{
+    QList<FixedText> texts;
+    const auto add = [&texts](const QStringList& list, int twips, bool bold, int margins) {
+        for (const QString& text : list) texts.append({text, twips, bold, margins});
+    };
+    const QStringList users = grid_texts::user_list_headers();
+    add(users, design::kUserListColumn, true, FlexGrid::kCellPadding);
+    const QStringList values = grid_texts::statistics_column_headers();
+    add({values[0]}, design::kUploadedColumn, true, FlexGrid::kCellPadding);
+    add({values[1]}, design::kDownloadedColumn, true, FlexGrid::kCellPadding);
+    add(grid_texts::user_stats_labels() + grid_texts::total_stats_labels(), design::kLabelColumn, true,
+        FlexGrid::kCellPadding);
+    const QStringList files = grid_texts::file_list_headers();
+    add({files[0]}, design::kFileNameColumn, true, FlexGrid::kCellPadding);
+    add({files[1]}, design::kFileSizeColumn, true, FlexGrid::kCellPadding);
+    add({files[2]}, design::kTimeTakenColumn, true, FlexGrid::kCellPadding);
+    add(files.mid(3), FlexGrid::kDefaultColumnTwips, true, FlexGrid::kCellPadding);
+    add({QStringLiteral("Generate"), QStringLiteral("Quit"), QStringLiteral("View Files"), QStringLiteral("Close")},
+        design::kButtonWidth, false, kButtonMargins);
+    add({QStringLiteral("Uploads"), QStringLiteral("Downloads")}, design::kDropDownWidth, false, kDropDownMargins);
+    return texts;
+}
+
+double design_point_size()
+{
+    static const double size = [] {
+        const QWidget probe; // for the screen's resolution
+        const QList<FixedText> texts = fixed_texts();
+        QFont font = QApplication::font();
+        for (double points = kDesignPointSize; points > kSmallestPointSize; points -= 0.25) {
+            font.setPointSizeF(points);
+            QFont bold = font;
+            bold.setBold(true);
+            const QFontMetrics plain_metrics(font);
+            const QFontMetrics bold_metrics(bold);
+            const bool all_fit = std::all_of(texts.begin(), texts.end(), [&](const FixedText& t) {
+                const QFontMetrics& metrics = t.bold ? bold_metrics : plain_metrics;
+                return metrics.horizontalAdvance(t.text) + t.margins <= twips_to_pixels(t.twips, &probe);
+            });
+            if (all_fit) return points;
+        }
+        return kSmallestPointSize;
+    }();
+    return size;
+}
+
 void use_design_font(QWidget* window)
 {
     QFont font = window->font();
-    font.setPointSizeF(8.25);
+    font.setPointSizeF(design_point_size());
     window->setFont(font);
 }
 

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QGroupBox>
+#include <QList>
 #include <QString>
 
 namespace brimwold {
@@ -13,7 +14,23 @@ inline const QColor kSelectedBack(95, 95, 143);
 inline const QColor kSelectedText(192, 189, 215);
 inline const QColor kCellText(45, 45, 143);
 
-// The windows' font: the system's sans-serif at the designed 8.25 points.
+// The point size of the windows' font: the designed 8.25, or the largest
+// size below it at which every fixed text (headers, labels, captions) fits
+// its designed width in the system's sans-serif, which is wider than the font
+// the windows were designed in. Chosen once, at the first call.
+double design_point_size();
+
+// A fixed text and the width, in twips, it must fit.
+struct FixedText {
+    QString text;
+    int twips;
+    bool bold;
+    int margins; // pixels the control needs beside the text
+};
+// Every fixed text of the windows with its designed width.
+QList<FixedText> fixed_texts();
+
+// The windows' font: the system's sans-serif at design_point_size().
 void use_design_font(QWidget* window);
 
 // A titled frame at a position in twips.

@@ -7,6 +7,8 @@
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QToolTip>
+#include <QHelpEvent>
 
 using brimwold::FlexGrid;
 
@@ -213,6 +215,43 @@ private slots:
         brimwold::testing::send_mouse_move(grid.viewport(), QPoint(beyond, grid.cellPosition(1, 0).y() + 3));
         QCOMPARE(grid.MouseRow(), 1);
         QCOMPARE(grid.MouseCol(), -1);
+    }
+
+    // A name too long for its column ends in "…" and shows whole in the
+    // cell's tooltip; a name that fits leaves the grid's own tooltip.
+    void longNamesEndInAnEllipsisWithTheWholeNameAsTooltip()
+    {
+        FlexGrid grid(3, 2, 1, 0);
+        grid.setToolTip("the grid's own");
+        grid.setColElide(0, true);
+        grid.setColWidth(0, 1000);
+        const QString long_name = QString(60, u'W');
+        grid.setTextMatrix(1, 0, long_name);
+        grid.setTextMatrix(2, 0, "Ann");
+        grid.resize(300, 120);
+        grid.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&grid));
+        QVERIFY(!grid.textFits(1, 0));
+        QVERIFY(grid.textFits(2, 0));
+
+        const auto tooltip_at = [&grid](int row) {
+            const QPoint pos = grid.cellPosition(row, 0) + QPoint(3, 3);
+            QHelpEvent help(QEvent::ToolTip, pos, grid.viewport()->mapToGlobal(pos));
+            QApplication::sendEvent(grid.viewport(), &help);
+            return QToolTip::text();
+        };
+        QTRY_COMPARE(tooltip_at(1), long_name);
+        QTRY_COMPARE(tooltip_at(2), QString("the grid's own"));
+        QToolTip::hideText();
+
+        // Figures are never cut short: their column widens.
+        grid.setColElide(1, false);
+        grid.setColWidth(1, 300);
+        grid.setTextMatrix(1, 1, "157,162,421.03");
+        QVERIFY(!grid.textFits(1, 1));
+        QVERIFY(grid.widenColumnToFit(1, grid.TextMatrix(1, 1)) > 0);
+        QVERIFY(grid.textFits(1, 1));
+        QCOMPARE(grid.widenColumnToFit(1, "1.00"), 0); // never narrower
     }
 
     void setColCollapsesTheSelection()

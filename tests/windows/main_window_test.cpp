@@ -3,6 +3,7 @@
 #include "windows/ClickableLabel.h"
 #include "windows/MessageBoxPrompts.h"
 #include "windows/frmUserFiles.h"
+#include "windows/window_parts.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -443,6 +444,95 @@ private slots:
         QTest::keyClick(w.fgUsers, Qt::Key_Up);
         QCOMPARE(w.fgUsers->Row(), 2);
         QCOMPARE(w.fgUserStats->TextMatrix(0, 0), QString("Cy"));
+    }
+
+    // Every figure, date, time and duration fits its cell, on the examples
+    // and on values of fourteen characters; the fixed texts fit at the font
+    // size chosen; the grids stay inside their frames and the window.
+    void everyFigureFitsItsCell_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("examples") << QString::fromUtf8(BRIMWOLD_EXAMPLES "/logs");
+        QTest::newRow("examples of today") << QString::fromUtf8(BRIMWOLD_EXAMPLES "/logs-today");
+        QTest::newRow("fourteen characters") << QStringLiteral("14");
+        QTest::newRow("the largest a log can give") << QStringLiteral("max");
+    }
+    void everyFigureFitsItsCell()
+    {
+        QFETCH(QString, folder);
+        TempFolder whale;
+        if (folder == QStringLiteral("max")) {
+            // 2^53 bytes, kB/s and seconds, twice over.
+            const std::string line = " Whale, 9007199254740992 (9007199254740992), 9007199254740992 kB/s, 2501999792983:36:32";
+            whale.write("Uploads.log", brimwold::testing::crlf_lines({"2004-02-11 08:02: a.iso uploaded to" + line,
+                                                                      "2004-02-11 08:03: b.iso uploaded to" + line}));
+            whale.write("Downloads.log", brimwold::testing::crlf_lines({"2004-02-12 09:40: c.iso downloaded from" + line}));
+            folder = QString::fromStdString(whale.path().string());
+        } else if (folder == QStringLiteral("14")) {
+            // 157,162,421.03 MB, 12418d 14:0:21 and 123,456,789.12 kB/s.
+            const char* upload = "2004-02-11 08:02: Whale.iso uploaded to Whale, 157162421030000 (157162421030000), "
+                                 "123456789.12 kB/s, 298046:00:21";
+            const char* download = "2004-02-12 09:40: C:\\Big.iso downloaded from Whale, 157162421030000 (157162421030000), "
+                                   "123456789.12 kB/s, 298046:00:21";
+            whale.write("Uploads.log", brimwold::testing::crlf_lines({upload, "2004-02-11 08:03: a.mpg uploaded to Minnow, 1 (1), 1 B/s, 0:00:01"}));
+            whale.write("Downloads.log", brimwold::testing::crlf_lines({download}));
+            folder = QString::fromStdString(whale.path().string());
+        }
+        ScriptedMainWindow s(folder);
+        frmMain& w = s.window;
+        QVERIFY(s.show_and_generate());
+        QVERIFY(brimwold::design_point_size() <= 8.25);
+        QCOMPARE(w.font().pointSizeF(), brimwold::design_point_size());
+
+        // Labels and headers everywhere; figures in every column but the names.
+        const auto check = [](const FlexGrid* grid, const QString& what) {
+            for (int r = 0; r < grid->Rows(); ++r) {
+                for (int c = 0; c < grid->Cols(); ++c) {
+                    if (grid->isColumnHidden(c) || (grid->ColElide(c) && r >= grid->FixedRows())) continue;
+                    if (r == 0 && c == 0 && grid->ColElide(c)) continue; // the corner's nickname
+                    QVERIFY2(grid->textFits(r, c), qPrintable(QStringLiteral("%1 (%2, %3): \"%4\"")
+                                                                 .arg(what).arg(r).arg(c).arg(grid->TextMatrix(r, c))));
+                }
+            }
+        };
+        check(w.fgUsers, "user list");
+        check(w.fgTotalStats, "totals");
+        for (int row = 1; row < w.fgUsers->Rows(); ++row) {
+            click(w.fgUsers, row, 0);
+            check(w.fgUserStats, "user statistics");
+            w.cmdViewFiles->click();
+            frmUserFiles* files = w.fileListWindow();
+            for (const char* direction : {"Uploads", "Downloads"}) {
+                files->cmbUlOrDL->setCurrentText(direction);
+                emit files->cmbUlOrDL->activated(files->cmbUlOrDL->currentIndex());
+                check(files->fgUserFiles, "file list");
+                QVERIFY(files->frmFileList->geometry().right() < files->width());
+                QVERIFY(files->cmbUlOrDL->geometry().right() < files->frmFileList->width());
+            }
+        }
+        const QRect client = w.centralWidget()->rect();
+        for (QWidget* part : std::initializer_list<QWidget*>{w.frmUL, w.frmUserInfo, w.frmTotalstats, w.picEmail}) {
+            QVERIFY(client.contains(part->geometry()));
+        }
+        QVERIFY(w.frmUL->contentsRect().contains(w.fgUsers->geometry()));
+        QVERIFY(w.frmUserInfo->contentsRect().contains(w.fgUserStats->geometry()));
+        QVERIFY(w.frmTotalstats->contentsRect().contains(w.fgTotalStats->geometry()));
+        QVERIFY(w.frmUL->geometry().right() < w.frmUserInfo->geometry().left());
+        QCOMPARE(w.fgUserStats->columnWidth(2), w.fgTotalStats->columnWidth(2));
+    }
+
+    // The address stays inside its box, whole, underline and all.
+    void mailAddressStaysInsideItsBox()
+    {
+        frmMain w;
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        const QRect inside = w.picEmail->contentsRect();
+        QVERIFY2(inside.contains(w.lblemailto->geometry()),
+                 qPrintable(QStringLiteral("%1 %2").arg(w.lblemailto->geometry().bottom()).arg(inside.bottom())));
+        QVERIFY(w.lblemailto->height() >= w.lblemailto->sizeHint().height());
+        QVERIFY(w.lblemailto->width() >= w.lblemailto->sizeHint().width());
+        QVERIFY(w.lblemailto->geometry().top() >= w.Label2->geometry().top() + w.Label2->heightForWidth(w.Label2->width()));
     }
 
     // A right click in the grey area below the rows sorts by the column above

@@ -4,6 +4,9 @@
 #include "windows/twips.h"
 
 #include <QHeaderView>
+#include <QHelpEvent>
+#include <QToolTip>
+#include <cmath>
 #include <QKeyEvent>
 #include <QLocale>
 #include <QMouseEvent>
@@ -16,7 +19,6 @@ namespace brimwold {
 
 namespace {
 
-constexpr int kDefaultColumnTwips = 960;
 constexpr int kRowTwips = 240;
 const QColor kOuterArea(128, 128, 128);
 const QColor kOrdinaryLines(192, 192, 192);
@@ -45,7 +47,10 @@ public:
         if (font.isValid()) cell_font.setBold(true);
         painter->setFont(cell_font);
 
-        const QString text = model->text(row, col);
+        QString text = model->text(row, col);
+        if (grid_->ColElide(col)) {
+            text = QFontMetrics(cell_font).elidedText(text, Qt::ElideRight, r.width() - FlexGrid::kCellPadding);
+        }
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
         if (!fixed && grid_->ColAlignment(col) == FlexGrid::kAlignGeneral) {
             bool number = false;
@@ -53,7 +58,8 @@ public:
             if (number) alignment = Qt::AlignRight | Qt::AlignVCenter;
         }
         painter->setClipRect(r);
-        painter->drawText(r.adjusted(2, 0, -2, 0), static_cast<int>(alignment), text);
+        // Two pixels each side, and the grid line on the right.
+        painter->drawText(r.adjusted(2, 0, -3, 0), static_cast<int>(alignment), text);
 
         painter->setPen(fixed ? kFixedLines : kOrdinaryLines);
         painter->drawLine(r.topRight(), r.bottomRight());
@@ -76,7 +82,7 @@ private:
 FlexGrid::FlexGrid(int rows, int cols, int fixed_rows, int fixed_cols, QWidget* parent)
     : QTableView(parent), model_(new GridModel(rows, cols, fixed_rows, fixed_cols, this)),
       col_twips_(static_cast<std::size_t>(cols), kDefaultColumnTwips),
-      col_alignment_(static_cast<std::size_t>(cols), kAlignGeneral)
+      col_alignment_(static_cast<std::size_t>(cols), kAlignGeneral), col_elide_(static_cast<std::size_t>(cols), false)
 {
     setModel(model_);
     setItemDelegate(new GridDelegate(this));
@@ -113,6 +119,52 @@ void FlexGrid::setColWidth(int col, int twips)
     const int pixels = twips_to_pixels(twips, this);
     setColumnHidden(col, pixels < 1 || twips < 15);
     if (pixels >= 1) setColumnWidth(col, pixels);
+}
+
+QFont FlexGrid::cellFont(int row, int col) const
+{
+    QFont cell_font = font();
+    if (model_->bold(row, col)) cell_font.setBold(true);
+    return cell_font;
+}
+
+int FlexGrid::widenColumnToFit(int col, const QString& text, bool bold)
+{
+    QFont text_font = font();
+    text_font.setBold(bold);
+    const int needed = QFontMetrics(text_font).horizontalAdvance(text) + kCellPadding;
+    const int added = needed - columnWidth(col);
+    if (added <= 0 || isColumnHidden(col)) return 0;
+    setColumnWidth(col, needed);
+    col_twips_.at(static_cast<std::size_t>(col)) = static_cast<int>(std::lround(needed * 1440.0 / logicalDpiX()));
+    return added;
+}
+
+bool FlexGrid::textFits(int row, int col) const
+{
+    return QFontMetrics(cellFont(row, col)).horizontalAdvance(model_->text(row, col)) + kCellPadding
+        <= columnWidth(col);
+}
+
+void FlexGrid::setColElide(int col, bool elide)
+{
+    col_elide_.at(static_cast<std::size_t>(col)) = elide;
+    viewport()->update();
+}
+
+bool FlexGrid::viewportEvent(QEvent* event)
+{
+    if (event->type() == QEvent::ToolTip) {
+        // A name cut short shows whole; elsewhere the grid's own tooltip.
+        const QPoint pos = static_cast<QHelpEvent*>(event)->pos();
+        const int row = rowAt(pos.y());
+        const int col = columnAt(pos.x());
+        if (row >= 0 && col >= 0 && ColElide(col) && !textFits(row, col)) {
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), model_->text(row, col), viewport());
+            return true;
+        }
+    }
+    return QTableView::viewportEvent(event);
 }
 
 void FlexGrid::setColAlignment(int col, int alignment)

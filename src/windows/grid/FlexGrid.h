@@ -15,6 +15,11 @@ namespace brimwold {
 class FlexGrid : public QTableView {
     Q_OBJECT
 public:
+    // Width of a column nobody set, in twips.
+    static constexpr int kDefaultColumnTwips = 960;
+    // Pixels a cell needs beside its text: the margins and the grid line.
+    static constexpr int kCellPadding = 5;
+
     // Column alignments.
     static constexpr int kAlignLeftCentre = 1;
     static constexpr int kAlignGeneral = 9; // numbers right, texts left
@@ -39,6 +44,15 @@ public:
     // Width in 1/1440 inch; below one pixel the column is hidden.
     void setColWidth(int col, int twips);
     int ColWidth(int col) const { return col_twips_.at(static_cast<std::size_t>(col)); }
+    // Widens a column so `text` fits in it, never narrowing it; returns the
+    // pixels added.
+    int widenColumnToFit(int col, const QString& text, bool bold = false);
+    // Whether a cell's whole text fits its column.
+    bool textFits(int row, int col) const;
+    // Texts of the column that do not fit end in "…", and the cell's tooltip
+    // then holds the whole text. For names; numbers get room instead.
+    void setColElide(int col, bool elide);
+    bool ColElide(int col) const { return col_elide_.at(static_cast<std::size_t>(col)); }
     void setColAlignment(int col, int alignment);
     int ColAlignment(int col) const { return col_alignment_.at(static_cast<std::size_t>(col)); }
 
@@ -105,8 +119,10 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
 private:
+    QFont cellFont(int row, int col) const;
     void trackMouse(const QPoint& pos);
     bool over_cell() const { return mouse_row_ >= 0 && mouse_col_ >= 0; }
     void showSelection();
@@ -117,6 +133,7 @@ private:
     GridModel* model_;
     std::vector<int> col_twips_;
     std::vector<int> col_alignment_;
+    std::vector<bool> col_elide_;
     int row_ = 0;
     int col_ = 0;
     int row_sel_ = 0;
