@@ -1,12 +1,14 @@
 #include "log_line_parser.h"
 
 #include "duration_text.h"
+#include "log_words.h"
 #include "text_decoding.h"
 
 #include <algorithm>
 #include <cmath>
 #include <array>
 #include <utility>
+#include <vector>
 
 namespace brimwold {
 
@@ -40,17 +42,6 @@ bool is_base32_id(std::string_view text) noexcept
     return text.size() == kBase32IdLength && std::all_of(text.begin(), text.end(), [](char c) {
                return kBase32[static_cast<unsigned char>(c)];
            });
-}
-
-// The last occurrence of `needle`; compares only where the first character
-// matches, where rfind would compare at every position.
-std::size_t find_last(std::string_view text, std::string_view needle) noexcept
-{
-    if (needle.empty() || needle.size() > text.size()) return std::string_view::npos;
-    for (std::size_t at = text.size() - needle.size() + 1; at-- > 0;) {
-        if (text[at] == needle.front() && text.compare(at, needle.size(), needle) == 0) return at;
-    }
-    return std::string_view::npos;
 }
 
 // Whether `text` matches `pattern`, where '9' stands for any digit.
@@ -104,21 +95,6 @@ bool read_sizes(std::string_view field, double& size, double& part)
     return true;
 }
 
-constexpr double kKibi = 1024.0;
-constexpr std::array<std::pair<std::string_view, double>, 11> kSpeedUnits{{
-    {"B/s", 1.0 / kKibi},
-    {"kB/s", 1.0},
-    {"KB/s", 1.0},
-    {"KiB/s", 1.0},
-    {"MB/s", kKibi},
-    {"MiB/s", kKibi},
-    {"GB/s", kKibi * kKibi},
-    {"GiB/s", kKibi * kKibi},
-    {"TB/s", kKibi * kKibi * kKibi},
-    {"TiB/s", kKibi * kKibi * kKibi},
-    {"PiB/s", kKibi * kKibi * kKibi * kKibi},
-}};
-
 // The text after the last occurrence of `separator` in text[0, end), and where
 // that separator starts; nothing when there is none.
 std::optional<std::pair<std::string_view, std::size_t>> last_field(std::string_view text, std::size_t end)
@@ -141,13 +117,52 @@ struct LineMiddle {
     std::string_view nickname;
 };
 
-// Splits "FILE uploaded to NICK (CID)" at the last marker of the direction.
+// The direction's marker words of every language, longest first, so that
+// where two start at the same place the longer wins.
+std::vector<std::string_view> markers_of(Direction direction)
+{
+    std::vector<std::string_view> words;
+    for (const MarkerWords& language : marker_words()) {
+        const std::string_view word = direction == Direction::upload ? language.uploaded_to : language.downloaded_from;
+        if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
+    }
+    std::stable_sort(words.begin(), words.end(), [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+    return words;
+}
+
+const std::vector<std::string_view>& markers(Direction direction)
+{
+    static const std::vector<std::string_view> upload = markers_of(Direction::upload);
+    static const std::vector<std::string_view> download = markers_of(Direction::download);
+    return direction == Direction::upload ? upload : download;
+}
+
+// Where the rightmost marker of the direction, with a blank on each side,
+// starts (its leading blank) and ends (its trailing blank); nothing when
+// there is none.
+std::optional<std::pair<std::size_t, std::size_t>> find_marker(std::string_view middle, Direction direction)
+{
+    const std::vector<std::string_view>& words = markers(direction);
+    for (std::size_t blank = middle.size(); blank-- > 0;) {
+        if (middle[blank] != ' ') continue;
+        const std::string_view rest = middle.substr(blank + 1);
+        for (std::string_view word : words) {
+            if (rest.size() > word.size() && rest[word.size()] == ' ' && rest.starts_with(word)) {
+                return std::pair{blank, blank + 1 + word.size()};
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+// Splits "FILE uploaded to NICK (CID)" at the last marker of the direction,
+// in whatever language the client wrote it.
 std::optional<LineMiddle> split_middle(std::string_view middle, Direction direction)
 {
-    const std::string_view marker = direction == Direction::upload ? " uploaded to " : " downloaded from ";
-    std::size_t at = find_last(middle, marker);
-    if (at == std::string_view::npos) return std::nullopt;
-    std::size_t after = at + marker.size();
+    const auto marker = find_marker(middle, direction);
+    if (!marker) return std::nullopt;
+    std::size_t at = marker->first;
+    std::size_t after = marker->second + 1;
     // AirDC++ puts two blanks on each side of the words.
     if (at > 0 && middle[at - 1] == ' ' && after < middle.size() && middle[after] == ' ') {
         --at;
@@ -166,6 +181,20 @@ std::optional<LineMiddle> split_middle(std::string_view middle, Direction direct
     return LineMiddle{middle.substr(0, at), nickname};
 }
 
+// Bytes per second in kilobytes per second, for a unit such as "KiB/s",
+// "МиБ/с" or "MiB/秒"; nothing for a unit the clients do not write.
+std::optional<double> kilobytes_per_unit(std::string_view unit)
+{
+    for (std::string_view per_second : per_second_words()) {
+        if (!unit.ends_with(per_second)) continue;
+        const std::string_view size = unit.substr(0, unit.size() - per_second.size());
+        for (const SizeUnit& candidate : size_units()) {
+            if (candidate.name == size) return std::pow(1024.0, candidate.power - 1);
+        }
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<double> speed_in_kilobytes(std::string_view field)
@@ -182,13 +211,11 @@ std::optional<double> speed_in_kilobytes(std::string_view field)
         || (mark != std::string_view::npos && fraction.empty())) {
         return std::nullopt;
     }
-    for (const auto& [name, factor] : kSpeedUnits) {
-        if (unit != name) continue;
-        std::string text(number);
-        if (mark != std::string_view::npos) text[mark] = '.';
-        return leading_number(text) * factor;
-    }
-    return std::nullopt;
+    const std::optional<double> factor = kilobytes_per_unit(unit);
+    if (!factor) return std::nullopt;
+    std::string text(number);
+    if (mark != std::string_view::npos) text[mark] = '.';
+    return leading_number(text) * *factor;
 }
 
 std::optional<LogLineFields> read_log_line(std::string_view line, Direction direction)

@@ -125,12 +125,18 @@ TEST(speed_in_kilobytes, UnitsInBase1024)
     for (const Case& c : {Case{"512 B/s", 0.5}, Case{"0 B/s", 0}, Case{"12.50 kB/s", 12.5}, Case{"12.50 KB/s", 12.5},
                           Case{"12.50 KiB/s", 12.5}, Case{"1.25 MB/s", 1280}, Case{"1.25 MiB/s", 1280},
                           Case{"2.00 GB/s", 2097152}, Case{"2.00 GiB/s", 2097152},
-                          Case{"1.00 TB/s", 1073741824.0}, Case{"1.00 TiB/s", 1073741824.0}}) {
+                          Case{"1.00 TB/s", 1073741824.0}, Case{"1.00 TiB/s", 1073741824.0},
+                          // the translations' units, all base 1024
+                          Case{"1,25 МиБ/с", 1280}, Case{"512 Б/с", 0.5}, Case{"512,00 Kio/s", 512},
+                          Case{"512 o/s", 0.5}, Case{"3.00 MiB/秒", 3072}, Case{"2,00 Mt/s", 2048},
+                          Case{"1,00 Gb/s", 1048576}, Case{"2,00 MB/s", 2048}, Case{"1.00 PB/s", 1099511627776.0},
+                          Case{"1,50 מ\"ב/s", 1536}, Case{"1,00 كيلو  بايت/s", 1}, Case{"1,00 ميجا بايت/s", 1024}}) {
         const std::optional<double> speed = speed_in_kilobytes(c.field);
         ASSERT_TRUE(speed) << c.field;
         EXPECT_DOUBLE_EQ(*speed, c.kilobytes_per_second) << c.field;
     }
-    for (const char* unknown : {"12.50 kb/s", "12.50 kB", "12.50", "12.50 Mbit/s", "12.50 kB/s "}) {
+    for (const char* unknown : {"12.50 kb/s", "12.50 kB", "12.50", "12.50 Mbit/s", "12.50 kB/s ", "1,00 МиБ", "1,00 /с",
+                                "1,00 كيلو بايت/s"}) {
         EXPECT_FALSE(speed_in_kilobytes(unknown)) << unknown;
     }
 }
