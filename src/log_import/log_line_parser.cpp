@@ -58,14 +58,20 @@ struct LinePrefix {
     std::size_t body;      // where the file name starts
 };
 
-// "YYYY-MM-DD HH:MM: " (DC++ and most relatives) or "[YYYY-MM-DD HH:MM:SS] "
-// (EiskaltDC++).
+// "YYYY-MM-DD HH:MM: " (DC++ and most relatives), "[YYYY-MM-DD HH:MM:SS] "
+// (EiskaltDC++), or with seconds, "YYYY-MM-DD HH:MM:SS: " and
+// "YYYY-MM-DD HH:MM:SS " (FlylinkDC++ downloads and uploads). The record
+// keeps hours and minutes.
 std::optional<LinePrefix> read_prefix(std::string_view line)
 {
     static constexpr std::string_view kClassic = "9999-99-99 99:99: ";
+    static constexpr std::string_view kSecondsAndColon = "9999-99-99 99:99:99: ";
+    static constexpr std::string_view kSeconds = "9999-99-99 99:99:99 ";
     static constexpr std::string_view kBracketed = "[9999-99-99 99:99:99] ";
-    if (matches_shape(line.substr(0, kClassic.size()), kClassic)) {
-        return LinePrefix{line.substr(0, 10), line.substr(11, 5), kClassic.size()};
+    for (std::string_view shape : {kClassic, kSecondsAndColon, kSeconds}) {
+        if (matches_shape(line.substr(0, shape.size()), shape)) {
+            return LinePrefix{line.substr(0, 10), line.substr(11, 5), shape.size()};
+        }
     }
     if (matches_shape(line.substr(0, kBracketed.size()), kBracketed)) {
         return LinePrefix{line.substr(1, 10), line.substr(12, 5), kBracketed.size()};

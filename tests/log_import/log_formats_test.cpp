@@ -46,6 +46,10 @@ std::vector<Expected> cases()
          Direction::upload, "RiverStone", "C:\\Share\\Movies\\Film.mkv", 10485760, 10485760, 9.09 * 1024, 1, "2016-09-10", "14:22"},
         {"EiskaltDC++", "[2014-11-20 19:03:41] /home/me/Downloads/disk.iso downloaded from NightOwl (" + cid + "), 10485760 (), 2.50 MiB/s, 0:00:04, LZ2UDY7OJK3HPXQSLM4FQ2XUTP4D7VW5A3KQJMI",
          Direction::download, "NightOwl", "/home/me/Downloads/disk.iso", 10485760, 10485760, 2560, 4, "2014-11-20", "19:03"},
+        {"FlylinkDC++ download, seconds", "2013-02-03 04:05:06: C:\\Downloads\\a.avi downloaded from Eta (" + cid + "), 1048576 (1048576), 1.00 MiB/s, 0:00:01",
+         Direction::download, "Eta", "C:\\Downloads\\a.avi", 1048576, 1048576, 1024, 1, "2013-02-03", "04:05"},
+        {"FlylinkDC++ upload, seconds and no colon", "2013-02-03 04:05:07 C:\\Share\\b.avi uploaded to Eta (" + cid + "), 2097152 (2097152), 2.00 MiB/s, 0:00:01",
+         Direction::upload, "Eta", "C:\\Share\\b.avi", 2097152, 2097152, 2048, 1, "2013-02-03", "04:05"},
         // The rest of each layout.
         {"StrongDC++, CID and chunk", "2007-01-05 12:00: D:\\in\\a.rar downloaded from Beta (" + cid + "), 5000000 (2500000), 300.50 kB/s, 0:00:08",
          Direction::download, "Beta", "D:\\in\\a.rar", 5000000, 2500000, 300.5, 8, "2007-01-05", "12:00"},
