@@ -22,15 +22,18 @@ struct Imported {
 
 void import_log(std::string_view log, std::size_t piece, std::string_view ulordl, Imported& into, LogReadCount& count)
 {
-    LogLineSplitter splitter([&](std::string_view line) {
-        ++into.lines;
-        if (line.find_first_not_of(" \t") == std::string_view::npos) ++into.blank;
-        import_log_line(line, ulordl, into.users, count);
-    });
+    LogLineSplitter splitter(
+        [&](std::string_view line) {
+            ++into.lines;
+            if (line.find_first_not_of(" \t") == std::string_view::npos) ++into.blank;
+            import_log_line(line, ulordl, into.users, count);
+        },
+        [&] {
+            ++into.lines;
+            import_overlong_line(count);
+        });
     fuzz::feed_in_pieces(log, piece, [&](std::string_view p) { splitter.feed(p); });
     splitter.finish();
-    count.not_understood += splitter.overlong_lines();
-    into.lines += splitter.overlong_lines();
 }
 
 void import_both(std::string_view log, std::size_t piece, Imported& into)
@@ -54,6 +57,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     const std::int64_t records = whole.uploads.records + whole.downloads.records;
     BRIMWOLD_FUZZ_CHECK(records + whole.uploads.not_understood + whole.downloads.not_understood + whole.blank == whole.lines);
+    BRIMWOLD_FUZZ_CHECK(whole.uploads.lines + whole.downloads.lines == whole.lines);
+    for (const LogReadCount* count : {&whole.uploads, &whole.downloads}) {
+        BRIMWOLD_FUZZ_CHECK(static_cast<std::int64_t>(count->skipped.size())
+                            == std::min<std::int64_t>(count->not_understood, static_cast<std::int64_t>(kKeptSkippedLines)));
+        std::int64_t previous = 0;
+        for (const SkippedLine& line : count->skipped) {
+            BRIMWOLD_FUZZ_CHECK(line.line_number > previous && line.line_number <= count->lines);
+            BRIMWOLD_FUZZ_CHECK(line.reason != SkipReason::none && line.text.size() <= kSkippedLineTextBytes);
+            previous = line.line_number;
+        }
+    }
 
     BRIMWOLD_FUZZ_CHECK(pieces.lines == whole.lines);
     BRIMWOLD_FUZZ_CHECK(pieces.uploads.records == whole.uploads.records);

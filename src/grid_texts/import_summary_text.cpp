@@ -21,6 +21,21 @@ QString file_name(const std::filesystem::path& path)
 
 } // namespace
 
+QString shown_line(const SkippedLine& line)
+{
+    QString text = shown_name(line.text);
+    if (line.cut) text += QChar(0x2026);
+    return text;
+}
+
+QString shown_reason(const SkippedLine& line)
+{
+    const std::string_view reason = skip_reason_text(line.reason);
+    return QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size()));
+}
+
+QString shown_log_name(const LogReadCount& log) { return file_name(log.path); }
+
 QString import_summary_text(const ImportSummary& summary, const QLocale& locale)
 {
     QStringList files;

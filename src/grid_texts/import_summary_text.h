@@ -12,4 +12,12 @@ namespace brimwold::grid_texts {
 // read when there were several, and which log changed while it was read.
 QString import_summary_text(const ImportSummary& summary, const QLocale& locale = QLocale());
 
+// A line not understood as it is shown: escaped like names, with "…" where
+// it was cut.
+QString shown_line(const SkippedLine& line);
+// Its reason, as the user reads it.
+QString shown_reason(const SkippedLine& line);
+// A log's file name as it is shown.
+QString shown_log_name(const LogReadCount& log);
+
 } // namespace brimwold::grid_texts

@@ -5,6 +5,7 @@
 #include "log_line_parser.h"
 #include "model/display_escape.h"
 
+#include <algorithm>
 #include <new>
 #include <optional>
 
@@ -40,13 +41,35 @@ ImportMessage cannot_read_message(const std::filesystem::path& log, std::string_
             "The log " + path_text(log) + " could not be read:\n" + std::string(reason)};
 }
 
+namespace {
+
+void keep_skipped(LogReadCount& count, std::string_view line, SkipReason reason)
+{
+    ++count.not_understood;
+    if (count.skipped.size() >= kKeptSkippedLines) return;
+    std::size_t keep = std::min(line.size(), kSkippedLineTextBytes);
+    // Not in the middle of a UTF-8 character.
+    while (keep < line.size() && keep > 0 && (static_cast<unsigned char>(line[keep]) & 0xC0) == 0x80) --keep;
+    count.skipped.push_back({count.lines, std::string(line.substr(0, keep)), keep < line.size(), reason});
+}
+
+} // namespace
+
 void import_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist, LogReadCount& count)
 {
-    switch (parse_log_line(line, ulordl, userlist)) {
+    ++count.lines;
+    SkipReason why = SkipReason::none;
+    switch (parse_log_line(line, ulordl, userlist, &why)) {
     case LineOutcome::registered: ++count.records; break;
-    case LineOutcome::not_understood: ++count.not_understood; break;
+    case LineOutcome::not_understood: keep_skipped(count, line, why); break;
     case LineOutcome::blank: break;
     }
+}
+
+void import_overlong_line(LogReadCount& count)
+{
+    ++count.lines;
+    keep_skipped(count, {}, SkipReason::too_long);
 }
 
 namespace {
@@ -58,7 +81,9 @@ bool read_log(const std::filesystem::path& path, std::string_view ulordl, clsUse
     count.path = path;
     LogReadResult result;
     try {
-        result = read_log_lines(path, [&](std::string_view line) { import_log_line(line, ulordl, userlist, count); });
+        result = read_log_lines(
+            path, [&](std::string_view line) { import_log_line(line, ulordl, userlist, count); },
+            [&] { import_overlong_line(count); });
     } catch (const std::bad_alloc&) {
         result.failure = std::string(kOutOfMemoryReason);
     }
@@ -66,7 +91,6 @@ bool read_log(const std::filesystem::path& path, std::string_view ulordl, clsUse
         prompts.show_error(cannot_read_message(path, *result.failure));
         return false;
     }
-    count.not_understood += result.overlong_lines;
     count.changed_while_read = result.changed_while_read;
     count.read = true;
     return true;

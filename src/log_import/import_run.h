@@ -1,5 +1,6 @@
 #pragma once
 
+#include "log_line_parser.h"
 #include "model/clsUserlist.h"
 
 #include <cstdint>
@@ -43,6 +44,17 @@ public:
     virtual void show_error(const ImportMessage& message) = 0;
 };
 
+// A line that gave no transfer, for the user to see why.
+struct SkippedLine {
+    std::int64_t line_number = 0; // from 1
+    std::string text;             // the line's bytes, cut to kSkippedLineTextBytes
+    bool cut = false;             // the line was longer
+    SkipReason reason = SkipReason::none;
+};
+// The first lines not understood of each log are kept, the rest only counted.
+inline constexpr std::size_t kKeptSkippedLines = 1000;
+inline constexpr std::size_t kSkippedLineTextBytes = 200;
+
 // What one log gave.
 struct LogReadCount {
     std::filesystem::path path; // empty when the log was not found
@@ -51,6 +63,8 @@ struct LogReadCount {
     std::int64_t not_understood = 0; // non-blank lines that gave no record, overlong lines included
     std::vector<std::filesystem::path> passed_over; // other spellings of the log's name, not read
     bool changed_while_read = false; // shrank or was replaced meanwhile: the figures may be incomplete
+    std::int64_t lines = 0;          // every line read, blank and overlong ones included
+    std::vector<SkippedLine> skipped; // the first kKeptSkippedLines lines not understood
 };
 
 struct ImportSummary {
@@ -61,6 +75,8 @@ struct ImportSummary {
 // Files one line of a log in `userlist` and counts what became of it in
 // `count`: how every line of a log, from a file or from memory, is taken in.
 void import_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist, LogReadCount& count);
+// Counts a line too long to be read, in its place among the others.
+void import_overlong_line(LogReadCount& count);
 
 // Reads the upload log, then the download log, of `folder` into `userlist`,
 // asking what to do when one is missing. True when at least one log was read

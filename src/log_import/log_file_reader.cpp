@@ -168,24 +168,30 @@ void LogLineSplitter::end_line(std::string_view tail)
 {
     if (discarding_) {
         discarding_ = false;
-        ++overlong_lines_;
+        count_overlong();
         return;
     }
     if (pending_.empty()) {
         if (tail.size() > kMaxLineBytes) {
-            ++overlong_lines_;
+            count_overlong();
         } else {
             on_line_(tail);
         }
         return;
     }
     if (pending_.size() + tail.size() > kMaxLineBytes) {
-        ++overlong_lines_;
+        count_overlong();
     } else {
         pending_.append(tail);
         on_line_(pending_);
     }
     pending_.clear();
+}
+
+void LogLineSplitter::count_overlong()
+{
+    ++overlong_lines_;
+    if (on_overlong_) on_overlong_();
 }
 
 void LogLineSplitter::hold(std::string_view part)
@@ -214,7 +220,7 @@ void LogLineSplitter::finish()
     }
     if (discarding_) {
         discarding_ = false;
-        ++overlong_lines_;
+        count_overlong();
     } else if (!pending_.empty()) {
         on_line_(pending_);
         pending_.clear();
@@ -301,7 +307,8 @@ private:
 
 } // namespace
 
-LogReadResult read_log_lines(const std::filesystem::path& path, std::function<void(std::string_view)> on_line)
+LogReadResult read_log_lines(const std::filesystem::path& path, std::function<void(std::string_view)> on_line,
+                             std::function<void()> on_overlong)
 {
     LogReadResult result;
     OpenLog log;
@@ -310,7 +317,7 @@ LogReadResult read_log_lines(const std::filesystem::path& path, std::function<vo
 
     const std::uint64_t size = log.size_when_opened();
     std::vector<char> block(kBlockSize);
-    LogLineSplitter splitter(std::move(on_line));
+    LogLineSplitter splitter(std::move(on_line), std::move(on_overlong));
     std::uint64_t total = 0;
     while (size == 0 || total < size) {
         const std::size_t want = size == 0 ? block.size() : static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), size - total));

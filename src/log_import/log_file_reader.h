@@ -25,7 +25,10 @@ struct LogReadResult {
 // Reads no further than the size the file had when opened, so a log the
 // client is still writing gives a fixed picture. Only a regular file is read;
 // anything else is a failure.
-LogReadResult read_log_lines(const std::filesystem::path& path, std::function<void(std::string_view)> on_line);
+// `on_overlong`, when given, is called where a line too long to be read ends,
+// so lines can be counted in order.
+LogReadResult read_log_lines(const std::filesystem::path& path, std::function<void(std::string_view)> on_line,
+                             std::function<void()> on_overlong = {});
 
 // Splits a log's bytes into lines. CR LF, a lone CR and a lone LF each end a
 // line; a last line without an end is read too. A UTF-8 byte-order mark at
@@ -36,7 +39,10 @@ LogReadResult read_log_lines(const std::filesystem::path& path, std::function<vo
 class LogLineSplitter {
 public:
     // Keeps its own copy of the callback, so a temporary lambda is fine.
-    explicit LogLineSplitter(std::function<void(std::string_view)> on_line) : on_line_(std::move(on_line)) {}
+    explicit LogLineSplitter(std::function<void(std::string_view)> on_line, std::function<void()> on_overlong = {})
+        : on_line_(std::move(on_line)), on_overlong_(std::move(on_overlong))
+    {
+    }
     // Feeds the next bytes of the file; lines may span calls.
     void feed(std::string_view bytes);
     // Ends the file: hands over a last line that has no line end.
@@ -56,8 +62,10 @@ private:
     void split(std::string_view bytes);
     void end_line(std::string_view tail);
     void hold(std::string_view part);
+    void count_overlong();
 
     std::function<void(std::string_view)> on_line_;
+    std::function<void()> on_overlong_;
     Encoding encoding_ = Encoding::unknown;
     std::string head_;       // the first bytes, until the encoding is known
     std::string pending_;    // the unfinished line carried between calls

@@ -163,10 +163,13 @@ std::optional<std::pair<std::size_t, std::size_t>> find_marker(std::string_view 
 
 // Splits "FILE uploaded to NICK (CID)" at the last marker of the direction,
 // in whatever language the client wrote it.
-std::optional<LineMiddle> split_middle(std::string_view middle, Direction direction)
+std::optional<LineMiddle> split_middle(std::string_view middle, Direction direction, SkipReason& why)
 {
     const auto marker = find_marker(middle, direction);
-    if (!marker) return std::nullopt;
+    if (!marker) {
+        why = SkipReason::no_marker;
+        return std::nullopt;
+    }
     std::size_t at = marker->first;
     std::size_t after = marker->second + 1;
     // AirDC++ puts two blanks on each side of the words.
@@ -183,7 +186,10 @@ std::optional<LineMiddle> split_middle(std::string_view middle, Direction direct
             if (id.empty() || is_base32_id(id)) nickname = nickname.substr(0, open);
         }
     }
-    if (nickname.empty()) return std::nullopt;
+    if (nickname.empty()) {
+        why = SkipReason::no_nickname;
+        return std::nullopt;
+    }
     return LineMiddle{middle.substr(0, at), nickname};
 }
 
@@ -224,32 +230,76 @@ std::optional<double> speed_in_kilobytes(std::string_view field)
     return leading_number(text) * *factor;
 }
 
-std::optional<LogLineFields> read_log_line(std::string_view line, Direction direction)
+std::string_view skip_reason_text(SkipReason reason) noexcept
 {
-    if (direction == Direction::none || !line_has_length(line, kMinimumLineLength)) return std::nullopt;
+    switch (reason) {
+    case SkipReason::none: break;
+    case SkipReason::too_short: return "too short for a transfer";
+    case SkipReason::no_date: return "no date and time at the start";
+    case SkipReason::no_duration: return "no duration at the end";
+    case SkipReason::unknown_speed: return "no speed, or an unknown speed unit";
+    case SkipReason::no_size: return "no size field";
+    case SkipReason::size_not_a_number: return "size not a number";
+    case SkipReason::no_marker: return "no marker of this log's direction";
+    case SkipReason::no_nickname: return "no nickname";
+    case SkipReason::implausible_number: return "implausible number";
+    case SkipReason::too_long: return "line too long (over 1 MiB)";
+    }
+    return {};
+}
+
+namespace {
+
+// Takes the line apart; `why` says what is missing when it cannot.
+std::optional<LogLineFields> take_apart(std::string_view line, Direction direction, SkipReason& why)
+{
+    if (direction == Direction::none) {
+        why = SkipReason::no_marker;
+        return std::nullopt;
+    }
+    if (!line_has_length(line, kMinimumLineLength)) {
+        why = SkipReason::too_short;
+        return std::nullopt;
+    }
     const std::optional<LinePrefix> prefix = read_prefix(line);
-    if (!prefix) return std::nullopt;
+    if (!prefix) {
+        why = SkipReason::no_date;
+        return std::nullopt;
+    }
 
     // From the right: [, HASH], then ", SIZE (PART), SPEED, TIME".
     std::size_t end = line.size();
     if (const auto hash = last_field(line, end); hash && is_base32_id(hash->first)) end = hash->second;
     const auto time = last_field(line, end);
-    if (!time || !is_duration(time->first)) return std::nullopt;
+    if (!time || !is_duration(time->first)) {
+        why = SkipReason::no_duration;
+        return std::nullopt;
+    }
     const auto speed_field = last_field(line, time->second);
-    if (!speed_field) return std::nullopt;
-    const std::optional<double> speed = speed_in_kilobytes(speed_field->first);
-    if (!speed) return std::nullopt;
+    const std::optional<double> speed = speed_field ? speed_in_kilobytes(speed_field->first) : std::nullopt;
+    if (!speed) {
+        why = SkipReason::unknown_speed;
+        return std::nullopt;
+    }
     const auto sizes = last_field(line, speed_field->second);
+    if (!sizes || sizes->second < prefix->body) {
+        why = SkipReason::no_size;
+        return std::nullopt;
+    }
     double size = 0;
     double part = 0;
-    if (!sizes || sizes->second < prefix->body || !read_sizes(sizes->first, size, part)) return std::nullopt;
+    if (!read_sizes(sizes->first, size, part)) {
+        why = SkipReason::size_not_a_number;
+        return std::nullopt;
+    }
 
     const std::optional<LineMiddle> middle =
-        split_middle(line.substr(prefix->body, sizes->second - prefix->body), direction);
+        split_middle(line.substr(prefix->body, sizes->second - prefix->body), direction, why);
     if (!middle) return std::nullopt;
 
     const double seconds = parse_duration(time->first);
     if (!is_plausible(size) || !is_plausible(part) || !is_plausible(*speed) || !is_plausible(seconds)) {
+        why = SkipReason::implausible_number;
         return std::nullopt;
     }
 
@@ -267,10 +317,20 @@ std::optional<LogLineFields> read_log_line(std::string_view line, Direction dire
     return fields;
 }
 
-LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist)
+} // namespace
+
+std::optional<LogLineFields> read_log_line(std::string_view line, Direction direction, SkipReason* why)
+{
+    SkipReason reason = SkipReason::none;
+    std::optional<LogLineFields> fields = take_apart(line, direction, reason);
+    if (why) *why = reason;
+    return fields;
+}
+
+LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist, SkipReason* why)
 {
     if (is_blank_line(line)) return LineOutcome::blank;
-    std::optional<LogLineFields> fields = read_log_line(line, direction_from_word(ulordl));
+    std::optional<LogLineFields> fields = read_log_line(line, direction_from_word(ulordl), why);
     if (!fields) return LineOutcome::not_understood;
     register_transfer(userlist, fields->nickname, std::move(fields->record));
     return LineOutcome::registered;

@@ -2,6 +2,7 @@
 
 #include "model/clsUserlist.h"
 
+#include <cstdint>
 #include <optional>
 #include <string_view>
 
@@ -9,6 +10,23 @@ namespace brimwold {
 
 // What became of one log line.
 enum class LineOutcome { blank, not_understood, registered };
+
+// Why a line gave no transfer: the first landmark it lacks.
+enum class SkipReason : std::uint8_t {
+    none,
+    too_short,
+    no_date,
+    no_duration,
+    unknown_speed,
+    no_size,
+    size_not_a_number,
+    no_marker,
+    no_nickname,
+    implausible_number,
+    too_long,
+};
+// The reason as the user reads it ("no marker of this log's direction").
+std::string_view skip_reason_text(SkipReason reason) noexcept;
 
 // A line taken apart: the remote user's nickname and the filled record, both
 // as UTF-8.
@@ -29,7 +47,8 @@ inline constexpr double kLargestPlausibleNumber = 9007199254740992.0; // 2^53
 // is not in that shape, gives no nickname or an implausible number. The file
 // name and the nickname are each read as UTF-8, or as Windows-1252 when they
 // are not valid UTF-8.
-std::optional<LogLineFields> read_log_line(std::string_view line, Direction direction);
+// `why`, when given, gets the reason a line is not understood.
+std::optional<LogLineFields> read_log_line(std::string_view line, Direction direction, SkipReason* why = nullptr);
 
 // Kilobytes per second from a speed field such as "12.50 kB/s", "1.25 MiB/s"
 // or "85,33 KiB/s" (base 1024, "." or "," as decimal mark); nothing when the
@@ -38,7 +57,8 @@ std::optional<double> speed_in_kilobytes(std::string_view field);
 
 // Reads the line and files its record under its user in `userlist`.
 // `ulordl` is "upload" or "download"; any other word understands no line.
-LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist);
+LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist,
+                          SkipReason* why = nullptr);
 
 // Files `record` under `nickname`, adding the user on first sight. The
 // record itself is moved into the user's list; the nickname is looked up once.

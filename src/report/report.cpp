@@ -13,11 +13,12 @@ namespace brimwold {
 
 namespace {
 
-constexpr const char* kUsage = "usage: brimwold-report FOLDER [--user NICK]";
+constexpr const char* kUsage = "usage: brimwold-report FOLDER [--user NICK] [--skipped]";
 
 struct ReportArguments {
     std::string folder;
     std::optional<std::string> user;
+    bool skipped = false;
 };
 
 std::optional<ReportArguments> parse_arguments(const std::vector<std::string>& args)
@@ -28,6 +29,8 @@ std::optional<ReportArguments> parse_arguments(const std::vector<std::string>& a
         if (args[i] == "--user") {
             if (i + 1 >= args.size() || parsed.user) return std::nullopt;
             parsed.user = args[++i];
+        } else if (args[i] == "--skipped") {
+            parsed.skipped = true;
         } else if (!have_folder && !args[i].starts_with("--")) {
             parsed.folder = args[i];
             have_folder = true;
@@ -107,6 +110,20 @@ void write_files(std::ostream& out, const char* title, const clsFileList& list, 
     for (const QStringList& row : grid_texts::file_list_rows(list, direction)) write_row(out, row.mid(0, shown_columns));
 }
 
+// LOG:LINE: REASON: TEXT for every line kept, then how many more there were.
+void write_skipped_lines(std::ostream& err, const ImportSummary& summary)
+{
+    for (const LogReadCount* log : {&summary.uploads, &summary.downloads}) {
+        const std::string name = grid_texts::shown_log_name(*log).toStdString();
+        for (const SkippedLine& line : log->skipped) {
+            err << name << ':' << line.line_number << ": " << grid_texts::shown_reason(line).toStdString() << ": "
+                << grid_texts::shown_line(line).toStdString() << '\n';
+        }
+        const std::int64_t more = log->not_understood - static_cast<std::int64_t>(log->skipped.size());
+        if (more > 0) err << name << ": " << more << " more lines not understood\n";
+    }
+}
+
 } // namespace
 
 int run_report(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
@@ -170,6 +187,7 @@ int run_report(const std::vector<std::string>& args, std::ostream& out, std::ost
         return kReportUnreadableLog;
     }
     err << grid_texts::import_summary_text(summary).toStdString() << '\n';
+    if (parsed->skipped) write_skipped_lines(err, summary);
     return kReportOk;
 }
 

@@ -8,7 +8,14 @@ namespace {
 LogReadCount log(const char* name, std::int64_t records, std::int64_t skipped,
                  std::vector<std::filesystem::path> passed_over = {}, bool changed = false)
 {
-    return {std::filesystem::path("/logs") / name, true, records, skipped, std::move(passed_over), changed};
+    LogReadCount count;
+    count.path = std::filesystem::path("/logs") / name;
+    count.read = true;
+    count.records = records;
+    count.not_understood = skipped;
+    count.passed_over = std::move(passed_over);
+    count.changed_while_read = changed;
+    return count;
 }
 
 TEST(import_summary_text, NamesTheLogsAndCounts)

@@ -232,6 +232,47 @@ TEST(import_logs, HostileLogsLoseNoGoodLine)
     EXPECT_EQ(r.users.user_info("Zoë")->filelist().retrieve_file(0).FileName(), "C:\\Zoë.zip");
 }
 
+// Each line not understood is kept with its number and reason, the first
+// thousand of a log; the rest are counted.
+TEST(import_logs, KeepsTheLinesNotUnderstoodWithTheirReasons)
+{
+    const std::string good = "2004-02-11 08:02: a.mpg uploaded to RiverStone, 1000000 (1000000), 48.77 kB/s, 0:03:30";
+    const std::string long_bad = "2004-02-11 08:02: " + std::string(300, 'x');
+    const TempFolder folder;
+    folder.write("Uploads.log", crlf_lines({good, "2004-02-11 08:02: a.mpg sent to RiverStone, 1 (1), 48.77 kB/s, 0:03:30", ""})
+                                    + std::string(2 << 20, 'x') + "\r\n"
+                                    + crlf_lines({"2004-02-11 08:02: a.mpg uploaded to Bob, 1 (1), 48.77 furlongs/s, 0:03:30",
+                                                  long_bad, good}));
+    std::string many;
+    for (int i = 0; i < 1005; ++i) many += "not a transfer\r\n";
+    folder.write("Downloads.log", many);
+    ImportRun r;
+    run(r, folder);
+    ASSERT_TRUE(r.result);
+    const LogReadCount& up = r.summary.uploads;
+    EXPECT_EQ(up.lines, 7);
+    EXPECT_EQ(up.records, 2);
+    EXPECT_EQ(up.not_understood, 4);
+    ASSERT_EQ(up.skipped.size(), 4u);
+    const std::vector<std::pair<std::int64_t, SkipReason>> expected = {
+        {2, SkipReason::no_marker}, {4, SkipReason::too_long}, {5, SkipReason::unknown_speed}, {6, SkipReason::no_duration}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(up.skipped[i].line_number, expected[i].first) << i;
+        EXPECT_EQ(up.skipped[i].reason, expected[i].second) << i;
+    }
+    EXPECT_EQ(up.skipped[0].text, "2004-02-11 08:02: a.mpg sent to RiverStone, 1 (1), 48.77 kB/s, 0:03:30");
+    EXPECT_FALSE(up.skipped[0].cut);
+    EXPECT_TRUE(up.skipped[1].text.empty());
+    EXPECT_EQ(up.skipped[3].text, long_bad.substr(0, kSkippedLineTextBytes));
+    EXPECT_TRUE(up.skipped[3].cut);
+
+    const LogReadCount& down = r.summary.downloads;
+    EXPECT_EQ(down.not_understood, 1005);
+    EXPECT_EQ(down.skipped.size(), kKeptSkippedLines);
+    EXPECT_EQ(down.skipped.back().line_number, 1000);
+    EXPECT_EQ(down.skipped.back().reason, SkipReason::too_short);
+}
+
 TEST(import_logs, TellsWhichSpellingWasRead)
 {
     const TempFolder folder;

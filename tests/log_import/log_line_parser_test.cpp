@@ -178,6 +178,38 @@ TEST(read_log_line, LinesNotUnderstood)
     }
 }
 
+// Every line not understood says why: the first landmark it lacks.
+TEST(read_log_line, EachReasonByALineThatShowsIt)
+{
+    struct Case {
+        std::string line;
+        SkipReason reason;
+        const char* text;
+    };
+    const std::string good = upload_line("file.bin", "bob", "1 (1)");
+    for (const Case& c : std::vector<Case>{
+             {"2004-03-15 21:07: a uploaded to b, 1 (1), 1 B/s", SkipReason::too_short, "too short for a transfer"},
+             {"[2004-03-15 21:07] file.bin uploaded to bob, 1 (1), 12.50 kB/s, 0:01:22", SkipReason::no_date,
+              "no date and time at the start"},
+             {upload_line("file.bin", "bob", "1 (1)", "12.50 kB/s", "0:1:22"), SkipReason::no_duration, "no duration at the end"},
+             {upload_line("file.bin", "bob", "1 (1)", "12.50 furlongs/s"), SkipReason::unknown_speed,
+              "no speed, or an unknown speed unit"},
+             {"2004-03-15 21:07: file.bin uploaded to bob 1 (1), 12.50 kB/s, 0:01:22", SkipReason::no_size, "no size field"},
+             {upload_line("file.bin", "bob", "1 (abc)"), SkipReason::size_not_a_number, "size not a number"},
+             {"2004-03-15 21:07: file.bin sent to somebody, 1 (1), 12.50 kB/s, 0:01:22", SkipReason::no_marker,
+              "no marker of this log's direction"},
+             {upload_line("file.bin", "", "1 (1)"), SkipReason::no_nickname, "no nickname"},
+             {upload_line("file.bin", "bob", std::string(30, '9') + " (1)"), SkipReason::implausible_number, "implausible number"},
+             {good, SkipReason::none, ""},
+         }) {
+        SkipReason why = SkipReason::too_long;
+        EXPECT_EQ(read_log_line(c.line, Direction::upload, &why).has_value(), c.reason == SkipReason::none) << c.line;
+        EXPECT_EQ(why, c.reason) << c.line;
+        EXPECT_EQ(skip_reason_text(why), c.text) << c.line;
+    }
+    EXPECT_EQ(skip_reason_text(SkipReason::too_long), "line too long (over 1 MiB)");
+}
+
 // The last marker separates file and nickname, and the sizes are read from
 // the right, so neither a file name holding the marker nor a nickname
 // holding ", " is cut.

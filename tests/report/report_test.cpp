@@ -148,6 +148,29 @@ protected:
     }
 };
 
+// --skipped says, on standard error, which lines were not understood and why.
+TEST(report, SkippedLinesWithTheirReasons)
+{
+    const TempFolder folder;
+    folder.write("Uploads.log", kUploads + "2004-02-11 09:41: a\x1B.bz2 sent to NightOwl, 98304 (98304), 512 B/s, 0:03:12\r\n");
+    folder.write("Downloads.log", kDownloads);
+    const Result r = report(kEnglish, {folder.path().string(), "--skipped"});
+    EXPECT_EQ(r.code, 0);
+    EXPECT_EQ(r.err, "4 transfers read from Uploads.log and Downloads.log; 2 lines not understood\n"
+                     "Uploads.log:3: too short for a transfer: this line is not a transfer\n"
+                     "Uploads.log:4: no marker of this log's direction: "
+                     "2004-02-11 09:41: a\\x1B.bz2 sent to NightOwl, 98304 (98304), 512 B/s, 0:03:12\n");
+    EXPECT_EQ(report(kEnglish, {folder.path().string(), "--skipped", "--skipped"}).code, 0);
+
+    std::string many;
+    for (int i = 0; i < 1002; ++i) many += "not a transfer\r\n";
+    folder.write("Downloads.log", many);
+    const Result lots = report(kEnglish, {folder.path().string(), "--skipped"});
+    EXPECT_NE(lots.err.find("Downloads.log:1000: too short for a transfer: not a transfer\n"
+                            "Downloads.log: 2 more lines not understood\n"),
+              std::string::npos) << lots.err.substr(0, 300);
+}
+
 TEST(report, WriteErrorsAreReported)
 {
     const TempFolder folder;
