@@ -3,6 +3,7 @@
 #include "ClickableLabel.h"
 #include "design_sizes.h"
 #include "MessageBoxPrompts.h"
+#include "frmSkippedLines.h"
 #include "frmUserFiles.h"
 #include "grid_commands.h"
 #include "grid_texts/grid_texts.h"
@@ -79,6 +80,8 @@ frmUserFiles* frmMain::fileListWindow() const { return files_; }
 
 frmAbout* frmMain::aboutWindow() const { return about_; }
 
+frmSkippedLines* frmMain::skippedLinesWindow() const { return skipped_; }
+
 void frmMain::build_controls()
 {
     auto* client = new QWidget(this);
@@ -138,6 +141,12 @@ void frmMain::build_controls()
 
     lblImportSummary = new QLabel(this);
     statusBar()->addWidget(lblImportSummary, 1);
+    cmdSkippedLines = new QPushButton(QStringLiteral("Show skipped lines..."), this);
+    cmdSkippedLines->setToolTip(QStringLiteral("The lines not understood, each with its reason"));
+    cmdSkippedLines->setFlat(true);
+    cmdSkippedLines->hide(); // until a load skipped lines
+    statusBar()->addPermanentWidget(cmdSkippedLines);
+    connect(cmdSkippedLines, &QPushButton::clicked, this, &frmMain::cmdSkippedLines_Click);
     statusBar()->setSizeGripEnabled(false);
 
     connect(cmdGenerate, &QPushButton::clicked, this, &frmMain::cmdGenerate_Click);
@@ -252,6 +261,7 @@ void frmMain::cmdGenerate_Click()
     summary_ = summary;
     data_loaded_ = true;
     lblImportSummary->setText(grid_texts::import_summary_text(summary_));
+    cmdSkippedLines->setVisible(summary_.uploads.not_understood + summary_.downloads.not_understood > 0);
     populate_fgtotalstats();
     populate_fgusers();
     if (userlist_->numUsers() > 0) show_user_statistics(fgUsers->RowData(1));
@@ -405,6 +415,13 @@ void frmMain::cmdViewFiles_Click()
     const ScopedCursor busy(Qt::WaitCursor); // a big list takes a moment
     if (!files_) files_ = new frmUserFiles(this);
     files_->show_user_files(*userlist_, QString::fromStdString(user->user()));
+}
+
+void frmMain::cmdSkippedLines_Click()
+{
+    if (!data_loaded_) return;
+    if (!skipped_) skipped_ = new frmSkippedLines(this);
+    skipped_->show_skipped_lines(summary_);
 }
 
 void frmMain::cmdQuit_Click() { end_program(); }

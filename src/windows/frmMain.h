@@ -18,6 +18,7 @@ namespace brimwold {
 
 class ClickableLabel;
 class frmUserFiles;
+class frmSkippedLines;
 class frmAbout;
 
 inline constexpr const char* kAuthorMailAddress = "brimwold@example.org";
@@ -53,6 +54,7 @@ public:
 
     // The file list and About windows, while they exist.
     frmUserFiles* fileListWindow() const;
+    frmSkippedLines* skippedLinesWindow() const;
     frmAbout* aboutWindow() const;
 
     // Controls, named as the window was designed.
@@ -68,8 +70,10 @@ public:
     QLabel* picEmail;
     QLabel* Label2;
     ClickableLabel* lblemailto;
-    // Below the controls: what the last load read and what it skipped.
+    // Below the controls: what the last load read and what it skipped, and
+    // a button that lists the lines not understood.
     QLabel* lblImportSummary;
+    QPushButton* cmdSkippedLines;
     QMenu* File;
     QAction* mnuExit;
     QAction* mnuAbout;
@@ -89,6 +93,7 @@ public slots:
     void mnuAbout_Click();
     void lblemailto_Click() { Hyperlink_Click(); }
     void cmdViewFiles_Click();
+    void cmdSkippedLines_Click();
     void fgUsers_Click();
     void fgUsers_RowColChange();
     void fgUsers_MouseDown(int button, int shift, int x, int y);
@@ -120,6 +125,7 @@ private:
     PromptsFactory make_prompts_;
     QPointer<frmUserFiles> files_;
     QPointer<frmAbout> about_;
+    QPointer<frmSkippedLines> skipped_;
 };
 
 } // namespace brimwold

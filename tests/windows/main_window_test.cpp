@@ -2,6 +2,7 @@
 #include "shell/frmAbout.h"
 #include "windows/ClickableLabel.h"
 #include "windows/MessageBoxPrompts.h"
+#include "windows/frmSkippedLines.h"
 #include "windows/frmUserFiles.h"
 #include "windows/window_parts.h"
 
@@ -267,6 +268,52 @@ private slots:
                          "read uploads.log, not UPLOADS.LOG"));
         QVERIFY(s.window.lblImportSummary->isVisible());
         QVERIFY(s.window.lblImportSummary->mapTo(&s.window, QPoint()).y() > s.window.cmdQuit->mapTo(&s.window, QPoint()).y());
+    }
+
+    // The lines not understood, each with its log, number and reason, in a
+    // window of their own that sorts and copies.
+    void skippedLinesAreListedWithTheirReasons()
+    {
+        TempFolder logs;
+        write_three_user_logs(logs, false, true);
+        logs.write("Uploads.log", brimwold::testing::crlf_lines({
+                                      "2004-02-11 08:02: a uploaded to Ann, 1 (1), 1.00 furlongs/s, 0:00:01",
+                                      "2004-02-11 08:02: c uploaded to Ann, 1 (1), 1.00 kB/s, 0:00:01",
+                                      "2004-02-11 08:02: d sent\tto Ann, 1 (1), 1.00 kB/s, 0:00:01 or so",
+                                  }));
+        ScriptedMainWindow s(QString::fromStdString(logs.path().string()));
+        frmMain& w = s.window;
+        QVERIFY(s.show_and_generate());
+        QVERIFY(w.cmdSkippedLines->isVisible());
+        w.cmdSkippedLines->click();
+        frmSkippedLines* skipped = w.skippedLinesWindow();
+        QVERIFY(skipped && skipped->isVisible());
+        QCOMPARE(skipped->lblSummary->text(), QString("2 lines not understood."));
+        FlexGrid* grid = skipped->fgSkipped;
+        QCOMPARE(grid->Rows(), 3);
+        QCOMPARE(QStringList({grid->TextMatrix(0, 0), grid->TextMatrix(0, 1), grid->TextMatrix(0, 2), grid->TextMatrix(0, 3)}),
+                 QStringList({"Log", "Line", "Reason", "Text"}));
+        QCOMPARE(QStringList({grid->TextMatrix(1, 0), grid->TextMatrix(1, 1), grid->TextMatrix(1, 2)}),
+                 QStringList({"Uploads.log", "1", "no speed, or an unknown speed unit"}));
+        QCOMPARE(grid->TextMatrix(2, 1), QString("3"));
+        QCOMPARE(grid->TextMatrix(2, 3), QString("2004-02-11 08:02: d sent\\tto Ann, 1 (1), 1.00 kB/s, 0:00:01 or so"));
+
+        QVERIFY(QTest::qWaitForWindowExposed(skipped));
+        QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->cellPosition(1, 1) + QPoint(3, 3));
+        QVERIFY(skipped->mnuSkipped->isVisible());
+        skipped->mnuSkipped->hide();
+        skipped->mnuSortDes->trigger();
+        QCOMPARE(grid->TextMatrix(1, 1), QString("3"));
+        grid->setSelection(2, 0, 2, 2);
+        skipped->mnuCopy->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text(), QString("Uploads.log\t1\tno speed, or an unknown speed unit"));
+
+        // A load with no such line shows no button.
+        TempFolder clean;
+        write_three_user_logs(clean);
+        ScriptedMainWindow t(QString::fromStdString(clean.path().string()));
+        QVERIFY(t.show_and_generate());
+        QVERIFY(!t.window.cmdSkippedLines->isVisible());
     }
 
     void cancelledChooserChangesNothing()

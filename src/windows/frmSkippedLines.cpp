@@ -1,0 +1,99 @@
+#include "frmSkippedLines.h"
+
+#include "grid_commands.h"
+#include "grid_texts/import_summary_text.h"
+#include "window_parts.h"
+
+#include <QVBoxLayout>
+
+namespace brimwold {
+
+namespace {
+constexpr int kLogColumn = 0;
+constexpr int kLineColumn = 1;
+constexpr int kReasonColumn = 2;
+constexpr int kTextColumn = 3;
+} // namespace
+
+frmSkippedLines::frmSkippedLines(QWidget* main_window) : QWidget(main_window, Qt::Window)
+{
+    setWindowTitle(QStringLiteral("Lines Not Understood"));
+    use_design_font(this);
+    resize(760, 360);
+
+    lblSummary = new QLabel(this);
+    lblSummary->setWordWrap(true);
+    fgSkipped = new FlexGrid(1, 4, 1, 0, this);
+    fgSkipped->setObjectName(QStringLiteral("fgSkipped"));
+    fgSkipped->setToolTip(QStringLiteral("Right click to copy or sort."));
+    fgSkipped->setBackColor(palette().color(QPalette::Base));
+    fgSkipped->setFixedColors(palette().color(QPalette::Button), palette().color(QPalette::ButtonText));
+    set_grid_colours(fgSkipped);
+    fgSkipped->setColWidth(kLogColumn, 1500);
+    fgSkipped->setColWidth(kLineColumn, 800);
+    fgSkipped->setColWidth(kReasonColumn, 3200);
+    fgSkipped->setColWidth(kTextColumn, 8000);
+    fgSkipped->setColAlignment(kTextColumn, FlexGrid::kAlignLeftCentre);
+    fgSkipped->setColElide(kTextColumn, true);
+    const QStringList headers = {QStringLiteral("Log"), QStringLiteral("Line"), QStringLiteral("Reason"),
+                                 QStringLiteral("Text")};
+    for (int c = 0; c < headers.size(); ++c) {
+        fgSkipped->setTextMatrix(0, c, headers[c]);
+        fgSkipped->setCellBold(0, c, true);
+    }
+    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblSummary);
+    layout->addWidget(fgSkipped, 1);
+    layout->addWidget(cmdClose, 0, Qt::AlignRight);
+
+    mnuSkipped = new QMenu(QStringLiteral("Skipped"), this);
+    mnuCopy = mnuSkipped->addAction(QStringLiteral("&Copy"));
+    mnuSortAsc = mnuSkipped->addAction(QStringLiteral("Sort Ascending"));
+    mnuSortDes = mnuSkipped->addAction(QStringLiteral("Sort Descending"));
+
+    connect(cmdClose, &QPushButton::clicked, this, &QWidget::hide);
+    connect(fgSkipped, &FlexGrid::MouseDown, this, &frmSkippedLines::fgSkipped_MouseDown);
+    connect(mnuCopy, &QAction::triggered, this, [this] { copy_selection(*fgSkipped); });
+    connect(mnuSortAsc, &QAction::triggered, this, [this] { sort_by_clicked_column(*fgSkipped, true); });
+    connect(mnuSortDes, &QAction::triggered, this, [this] { sort_by_clicked_column(*fgSkipped, false); });
+}
+
+void frmSkippedLines::show_skipped_lines(const ImportSummary& summary)
+{
+    const QLocale locale;
+    std::int64_t kept = 0;
+    std::int64_t all = 0;
+    for (const LogReadCount* log : {&summary.uploads, &summary.downloads}) {
+        kept += static_cast<std::int64_t>(log->skipped.size());
+        all += log->not_understood;
+    }
+    fgSkipped->beginFill();
+    fgSkipped->setRows(static_cast<int>(kept) + 1);
+    int row = 0;
+    for (const LogReadCount* log : {&summary.uploads, &summary.downloads}) {
+        const QString name = grid_texts::shown_log_name(*log);
+        for (const SkippedLine& line : log->skipped) {
+            ++row;
+            fgSkipped->setTextMatrix(row, kLogColumn, name);
+            fgSkipped->setTextMatrix(row, kLineColumn, QString::number(line.line_number));
+            fgSkipped->setTextMatrix(row, kReasonColumn, grid_texts::shown_reason(line));
+            fgSkipped->setTextMatrix(row, kTextColumn, grid_texts::shown_line(line));
+        }
+    }
+    fgSkipped->endFill();
+    QString text = locale.toString(static_cast<qlonglong>(all)) + (all == 1 ? QStringLiteral(" line") : QStringLiteral(" lines"))
+                 + QStringLiteral(" not understood.");
+    if (kept < all) {
+        text += QStringLiteral(" The first %1 of each log are listed.").arg(locale.toString(static_cast<qlonglong>(kKeptSkippedLines)));
+    }
+    lblSummary->setText(text);
+    show();
+    raise();
+    activateWindow();
+}
+
+void frmSkippedLines::fgSkipped_MouseDown(int button, int, int, int) { open_menu_on_right_button(mnuSkipped, button); }
+
+} // namespace brimwold
