@@ -34,21 +34,43 @@ QString shown_reason(const SkippedLine& line)
     return QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size()));
 }
 
-QString shown_log_name(const LogReadCount& log) { return file_name(log.path); }
+QString log_label(const LogReadCount& log, Direction direction)
+{
+    if (log.files.size() <= 1) return file_name(log.path);
+    return QStringLiteral("%1 %2 logs")
+        .arg(log.files.size())
+        .arg(direction == Direction::upload ? QStringLiteral("upload") : QStringLiteral("download"));
+}
+
+QString shown_file_of(const LogReadCount& log, const SkippedLine& line)
+{
+    return line.file < log.files.size() ? file_name(log.files[line.file]) : file_name(log.path);
+}
 
 QString import_summary_text(const ImportSummary& summary, const QLocale& locale)
 {
     QStringList files;
     QStringList notes;
-    for (const LogReadCount* log : {&summary.uploads, &summary.downloads}) {
+    for (const auto& [log, direction] : {std::pair{&summary.uploads, Direction::upload}, std::pair{&summary.downloads, Direction::download}}) {
+        if (log->finished_downloads_only) {
+            notes << QStringLiteral("Finished_downloads.log is not read: it repeats the downloads as whole files");
+        }
         if (!log->read) continue;
         const QString name = file_name(log->path);
-        files << name;
+        if (log->files.size() > 1) {
+            // One file per period: "read 14 upload logs: Uploads-2023-01.log ... Uploads-2024-02.log".
+            const QString several = log_label(*log, direction);
+            files << several;
+            const QString between = log->files.size() == 2 ? QStringLiteral(" and ") : QStringLiteral(" ... ");
+            notes << QStringLiteral("read %1: %2%3%4").arg(several, name, between, file_name(log->files.back()));
+        } else {
+            files << name;
+        }
         QStringList others;
         for (const std::filesystem::path& other : log->passed_over) others << file_name(other);
         if (!others.isEmpty()) notes << QStringLiteral("read %1, not %2").arg(name, others.join(QStringLiteral(", ")));
-        if (log->changed_while_read) {
-            notes << QStringLiteral("%1 changed while it was read; the figures may be incomplete").arg(name);
+        for (const std::filesystem::path& changed : log->changed) {
+            notes << QStringLiteral("%1 changed while it was read; the figures may be incomplete").arg(file_name(changed));
         }
     }
     const std::int64_t records = summary.uploads.records + summary.downloads.records;

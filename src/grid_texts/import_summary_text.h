@@ -17,7 +17,10 @@ QString import_summary_text(const ImportSummary& summary, const QLocale& locale 
 QString shown_line(const SkippedLine& line);
 // Its reason, as the user reads it.
 QString shown_reason(const SkippedLine& line);
-// A log's file name as it is shown.
-QString shown_log_name(const LogReadCount& log);
+// What a direction's log is called for the user: its file name, or "14
+// upload logs" when there is one file per period.
+QString log_label(const LogReadCount& log, Direction direction);
+// The name of the file a skipped line is in, as it is shown.
+QString shown_file_of(const LogReadCount& log, const SkippedLine& line);
 
 } // namespace brimwold::grid_texts

@@ -50,7 +50,8 @@ void keep_skipped(LogReadCount& count, std::string_view line, SkipReason reason)
     std::size_t keep = std::min(line.size(), kSkippedLineTextBytes);
     // Not in the middle of a UTF-8 character.
     while (keep < line.size() && keep > 0 && (static_cast<unsigned char>(line[keep]) & 0xC0) == 0x80) --keep;
-    count.skipped.push_back({count.lines, std::string(line.substr(0, keep)), keep < line.size(), reason});
+    const std::size_t file = count.files.empty() ? 0 : count.files.size() - 1;
+    count.skipped.push_back({file, count.lines_in_file, std::string(line.substr(0, keep)), keep < line.size(), reason});
 }
 
 } // namespace
@@ -58,6 +59,7 @@ void keep_skipped(LogReadCount& count, std::string_view line, SkipReason reason)
 void import_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist, LogReadCount& count)
 {
     ++count.lines;
+    ++count.lines_in_file;
     SkipReason why = SkipReason::none;
     switch (parse_log_line(line, ulordl, userlist, &why)) {
     case LineOutcome::registered: ++count.records; break;
@@ -69,6 +71,7 @@ void import_log_line(std::string_view line, std::string_view ulordl, clsUserlist
 void import_overlong_line(LogReadCount& count)
 {
     ++count.lines;
+    ++count.lines_in_file;
     keep_skipped(count, {}, SkipReason::too_long);
 }
 
@@ -78,7 +81,9 @@ namespace {
 bool read_log(const std::filesystem::path& path, std::string_view ulordl, clsUserlist& userlist,
               ImportPrompts& prompts, LogReadCount& count)
 {
-    count.path = path;
+    if (count.files.empty()) count.path = path;
+    count.files.push_back(path);
+    count.lines_in_file = 0;
     LogReadResult result;
     try {
         result = read_log_lines(
@@ -91,7 +96,7 @@ bool read_log(const std::filesystem::path& path, std::string_view ulordl, clsUse
         prompts.show_error(cannot_read_message(path, *result.failure));
         return false;
     }
-    count.changed_while_read = result.changed_while_read;
+    if (result.changed_while_read) count.changed.push_back(path);
     count.read = true;
     return true;
 }
@@ -107,9 +112,22 @@ std::optional<bool> find_and_read_log(const std::filesystem::path& folder, std::
         prompts.show_error(cannot_read_message(search.failure_path, *search.failure));
         return false;
     }
-    if (!search.found) return std::nullopt;
-    count.passed_over = search.passed_over;
-    return read_log(*search.found, ulordl, userlist, prompts, count);
+    if (search.found) {
+        count.passed_over = search.passed_over;
+        return read_log(*search.found, ulordl, userlist, prompts, count);
+    }
+    // No log of the usual name: maybe one per period.
+    const DatedLogs dated = find_dated_logs(folder, ulordl);
+    if (dated.failure) {
+        prompts.show_error(cannot_read_message(dated.failure_path, *dated.failure));
+        return false;
+    }
+    count.finished_downloads_only = dated.files.empty() && dated.finished_downloads;
+    if (dated.files.empty()) return std::nullopt;
+    for (const std::filesystem::path& file : dated.files) {
+        if (!read_log(file, ulordl, userlist, prompts, count)) return false;
+    }
+    return true;
 }
 
 } // namespace

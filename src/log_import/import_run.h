@@ -46,7 +46,8 @@ public:
 
 // A line that gave no transfer, for the user to see why.
 struct SkippedLine {
-    std::int64_t line_number = 0; // from 1
+    std::size_t file = 0;         // which of the direction's files (LogReadCount::files)
+    std::int64_t line_number = 0; // in that file, from 1
     std::string text;             // the line's bytes, cut to kSkippedLineTextBytes
     bool cut = false;             // the line was longer
     SkipReason reason = SkipReason::none;
@@ -55,15 +56,19 @@ struct SkippedLine {
 inline constexpr std::size_t kKeptSkippedLines = 1000;
 inline constexpr std::size_t kSkippedLineTextBytes = 200;
 
-// What one log gave.
+// What one direction's log gave: one file, or several when the client
+// writes one per period.
 struct LogReadCount {
-    std::filesystem::path path; // empty when the log was not found
+    std::filesystem::path path; // the first file read; empty when the log was not found
+    std::vector<std::filesystem::path> files; // every file read, in order
     bool read = false;
     std::int64_t records = 0;        // transfers filed
     std::int64_t not_understood = 0; // non-blank lines that gave no record, overlong lines included
     std::vector<std::filesystem::path> passed_over; // other spellings of the log's name, not read
-    bool changed_while_read = false; // shrank or was replaced meanwhile: the figures may be incomplete
+    std::vector<std::filesystem::path> changed; // files that shrank or were replaced while read
+    bool finished_downloads_only = false; // no download log but "Finished_downloads.log", left unread
     std::int64_t lines = 0;          // every line read, blank and overlong ones included
+    std::int64_t lines_in_file = 0;  // ... of the file being read
     std::vector<SkippedLine> skipped; // the first kKeptSkippedLines lines not understood
 };
 

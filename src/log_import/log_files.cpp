@@ -60,6 +60,19 @@ Kind kind_of(const std::filesystem::path& path, std::string& reason)
     return Kind::log;
 }
 
+// ASCII letters in lower case; other bytes (or code units) as they are.
+template <typename Char>
+std::string lower_ascii(std::basic_string_view<Char> text)
+{
+    std::string lowered;
+    lowered.reserve(text.size());
+    for (Char c : text) {
+        const auto u = static_cast<char32_t>(c);
+        lowered.push_back(u >= U'A' && u <= U'Z' ? static_cast<char>(u - U'A' + U'a') : u < 0x80 ? static_cast<char>(u) : '\x80');
+    }
+    return lowered;
+}
+
 // "uploads.log" as the clients write it: "Uploads.log".
 std::string clients_spelling(std::string_view name)
 {
@@ -121,6 +134,39 @@ LogFileSearch find_log_file(const std::filesystem::path& folder, std::string_vie
         search.failure_path = folder;
     }
     return search;
+}
+
+DatedLogs find_dated_logs(const std::filesystem::path& folder, std::string_view word)
+{
+    DatedLogs dated;
+    std::error_code list_error;
+    std::vector<std::filesystem::path> named;
+    for (std::filesystem::directory_iterator it(folder, list_error), end; !list_error && it != end;
+         it.increment(list_error)) {
+        const NativeString name = it->path().filename().native();
+        const std::string lowered = lower_ascii(std::basic_string_view<NativeString::value_type>(name));
+        if (lowered.find(word) == std::string::npos || !lowered.ends_with(".log")) continue;
+        if (lowered == "finished_downloads.log") {
+            dated.finished_downloads = true;
+            continue;
+        }
+        named.push_back(it->path());
+    }
+    std::sort(named.begin(), named.end(),
+              [](const auto& a, const auto& b) { return a.filename().native() < b.filename().native(); });
+    std::string reason;
+    for (const std::filesystem::path& candidate : named) {
+        switch (kind_of(candidate, reason)) {
+        case Kind::absent:
+        case Kind::not_a_log: break;
+        case Kind::log: dated.files.push_back(candidate); break;
+        case Kind::failure:
+            dated.failure = reason;
+            dated.failure_path = candidate;
+            return dated;
+        }
+    }
+    return dated;
 }
 
 } // namespace brimwold

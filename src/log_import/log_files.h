@@ -28,4 +28,16 @@ struct LogFileSearch {
 // there, is a failure with the system's reason.
 LogFileSearch find_log_file(const std::filesystem::path& folder, std::string_view name);
 
+// The logs of a client set to write one file per period ("Uploads-%Y-%m.log"):
+// the regular files whose names hold `word` ("upload" or "download", in any
+// letter case) and end in ".log", in name order. "Finished_downloads.log"
+// repeats the downloads as whole files and is never among them.
+struct DatedLogs {
+    std::vector<std::filesystem::path> files;
+    bool finished_downloads = false; // a "Finished_downloads.log" was left out
+    std::optional<std::string> failure;
+    std::filesystem::path failure_path;
+};
+DatedLogs find_dated_logs(const std::filesystem::path& folder, std::string_view word);
+
 } // namespace brimwold

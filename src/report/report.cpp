@@ -113,14 +113,15 @@ void write_files(std::ostream& out, const char* title, const clsFileList& list, 
 // LOG:LINE: REASON: TEXT for every line kept, then how many more there were.
 void write_skipped_lines(std::ostream& err, const ImportSummary& summary)
 {
-    for (const LogReadCount* log : {&summary.uploads, &summary.downloads}) {
-        const std::string name = grid_texts::shown_log_name(*log).toStdString();
+    for (const auto& [log, direction] : {std::pair{&summary.uploads, Direction::upload}, std::pair{&summary.downloads, Direction::download}}) {
         for (const SkippedLine& line : log->skipped) {
-            err << name << ':' << line.line_number << ": " << grid_texts::shown_reason(line).toStdString() << ": "
+            err << grid_texts::shown_file_of(*log, line).toStdString() << ':' << line.line_number << ": " << grid_texts::shown_reason(line).toStdString() << ": "
                 << grid_texts::shown_line(line).toStdString() << '\n';
         }
         const std::int64_t more = log->not_understood - static_cast<std::int64_t>(log->skipped.size());
-        if (more > 0) err << name << ": " << more << " more lines not understood\n";
+        if (more > 0) {
+            err << grid_texts::log_label(*log, direction).toStdString() << ": " << more << " more lines not understood\n";
+        }
     }
 }
 

@@ -73,10 +73,9 @@ void frmSkippedLines::show_skipped_lines(const ImportSummary& summary)
     fgSkipped->setRows(static_cast<int>(kept) + 1);
     int row = 0;
     for (const LogReadCount* log : {&summary.uploads, &summary.downloads}) {
-        const QString name = grid_texts::shown_log_name(*log);
         for (const SkippedLine& line : log->skipped) {
             ++row;
-            fgSkipped->setTextMatrix(row, kLogColumn, name);
+            fgSkipped->setTextMatrix(row, kLogColumn, grid_texts::shown_file_of(*log, line));
             fgSkipped->setTextMatrix(row, kLineColumn, QString::number(line.line_number));
             fgSkipped->setTextMatrix(row, kReasonColumn, grid_texts::shown_reason(line));
             fgSkipped->setTextMatrix(row, kTextColumn, grid_texts::shown_line(line));

@@ -14,7 +14,23 @@ LogReadCount log(const char* name, std::int64_t records, std::int64_t skipped,
     count.records = records;
     count.not_understood = skipped;
     count.passed_over = std::move(passed_over);
-    count.changed_while_read = changed;
+    if (changed) count.changed.push_back(count.path);
+    count.files = {count.path};
+    return count;
+}
+
+LogReadCount several(const std::vector<std::string>& names)
+{
+    LogReadCount count = log(names.front().c_str(), static_cast<std::int64_t>(names.size()), 0);
+    count.files.clear();
+    for (const std::string& name : names) count.files.push_back(std::filesystem::path("/logs") / name);
+    return count;
+}
+
+LogReadCount finished_only()
+{
+    LogReadCount count;
+    count.finished_downloads_only = true;
     return count;
 }
 
@@ -41,8 +57,15 @@ TEST(import_summary_text, NamesTheLogsAndCounts)
          "read Uploads.log, not UPLOADS.LOG, uploads.LOG; "
          "Downloads.log changed while it was read; the figures may be incomplete"},
         {{log("Up\tloads.log", 1, 0), {}}, english, "1 transfer read from Up\\tloads.log; 0 lines not understood"},
+        {{several({"Uploads-2023-01.log", "Uploads-2023-02.log", "Uploads-2023-03.log"}), finished_only()}, english,
+         "3 transfers read from 3 upload logs; 0 lines not understood; "
+         "read 3 upload logs: Uploads-2023-01.log ... Uploads-2023-03.log; "
+         "Finished_downloads.log is not read: it repeats the downloads as whole files"},
+        {{several({"Uploads-2023-01.log", "Uploads-2023-02.log"}), log("Downloads.log", 1, 0)}, english,
+         "3 transfers read from 2 upload logs and Downloads.log; 0 lines not understood; "
+         "read 2 upload logs: Uploads-2023-01.log and Uploads-2023-02.log"},
     };
-    for (const Case& c : cases) EXPECT_EQ(import_summary_text(c.summary, c.locale), c.text);
+    for (const Case& c : cases) EXPECT_EQ(import_summary_text(c.summary, c.locale).toStdString(), c.text);
 }
 
 } // namespace

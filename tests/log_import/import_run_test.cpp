@@ -273,6 +273,36 @@ TEST(import_logs, KeepsTheLinesNotUnderstoodWithTheirReasons)
     EXPECT_EQ(down.skipped.back().reason, SkipReason::too_short);
 }
 
+// With no Uploads.log, the logs of one month each are read in name order as
+// one upload log; a lone Finished_downloads.log is no download log.
+TEST(import_logs, OneLogPerPeriod)
+{
+    const TempFolder folder;
+    folder.write("Uploads-2023-02.log", crlf_lines({"2023-02-01 10:00: b.avi uploaded to Ann, 2000000 (2000000), 1.00 kB/s, 0:00:01",
+                                                    "garbage"}));
+    folder.write("Uploads-2023-01.log", crlf_lines({"2023-01-01 10:00: a.avi uploaded to Ann, 1000000 (1000000), 1.00 kB/s, 0:00:01"}));
+    folder.write("Uploads-2023-03.log", crlf_lines({"junk", "2023-03-01 10:00: c.avi uploaded to Bob, 3000000 (3000000), 1.00 kB/s, 0:00:01"}));
+    folder.write("Finished_downloads.log", kDownloads);
+    ImportRun r{false, {}, {}, ScriptedPrompts({true})};
+    run(r, folder);
+    EXPECT_TRUE(r.result);
+    EXPECT_EQ(r.prompts.boxes(), std::vector<ImportBox>{ImportBox::downloads_missing});
+    const LogReadCount& up = r.summary.uploads;
+    ASSERT_EQ(up.files.size(), 3u);
+    EXPECT_EQ(up.files[0].filename(), "Uploads-2023-01.log");
+    EXPECT_EQ(up.files[2].filename(), "Uploads-2023-03.log");
+    EXPECT_EQ(up.records, 3);
+    ASSERT_EQ(up.skipped.size(), 2u);
+    EXPECT_EQ(up.skipped[0].file, 1u);
+    EXPECT_EQ(up.skipped[0].line_number, 2);
+    EXPECT_EQ(up.skipped[1].file, 2u);
+    EXPECT_EQ(up.skipped[1].line_number, 1);
+    ASSERT_EQ(r.users.numUsers(), 2);
+    EXPECT_EQ(r.users.user_index(0).filelist().retrieve_file(0).FileName(), "a.avi"); // name order
+    EXPECT_FALSE(r.summary.downloads.read);
+    EXPECT_TRUE(r.summary.downloads.finished_downloads_only);
+}
+
 TEST(import_logs, TellsWhichSpellingWasRead)
 {
     const TempFolder folder;

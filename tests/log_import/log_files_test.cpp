@@ -72,6 +72,25 @@ TEST(find_log_file, OnlyRegularFilesCount)
 #endif
 }
 
+// One log per period ("Uploads-%Y-%m.log"): every name holding the word and
+// ending in ".log", in name order; never Finished_downloads.log.
+TEST(find_dated_logs, EveryLogOfTheDirectionInNameOrder)
+{
+    const TempFolder folder;
+    for (const char* name : {"Uploads-2023-02.log", "Uploads-2023-01.log", "2024-01-01 UPLOADS.LOG", "notes.txt",
+                             "upload-notes.log.bak", "Finished_downloads.log", "Downloads-2023-01.log"}) {
+        folder.write(name, "x");
+    }
+    std::filesystem::create_directory(folder.path() / "old uploads.log"); // a folder is no log
+    const DatedLogs uploads = find_dated_logs(folder.path(), "upload");
+    EXPECT_EQ(names_of(uploads.files),
+              (std::vector<std::string>{"2024-01-01 UPLOADS.LOG", "Uploads-2023-01.log", "Uploads-2023-02.log"}));
+    EXPECT_FALSE(uploads.failure);
+    const DatedLogs downloads = find_dated_logs(folder.path(), "download");
+    EXPECT_EQ(names_of(downloads.files), std::vector<std::string>{"Downloads-2023-01.log"});
+    EXPECT_TRUE(downloads.finished_downloads);
+}
+
 TEST(find_log_file, AFolderThatIsNotThereHasNoLogs)
 {
     const TempFolder folder;
