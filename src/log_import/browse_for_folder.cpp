@@ -1,20 +1,44 @@
 #include "browse_for_folder.h"
 
 #include <QDialogButtonBox>
+
+#include <algorithm>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
+#include <QStandardPaths>
 #include <QPushButton>
 #include <QTreeView>
 #include <QVBoxLayout>
 
 namespace brimwold {
 
-FolderBrowser::FolderBrowser(QWidget* owner, const QString& title, const QString& start_folder)
-    : QDialog(owner), model_(new QFileSystemModel(this)), tree_(new QTreeView(this)),
+UserPlaces FolderBrowser::this_users_places()
+{
+    const auto path_of = [](const QString& text) {
+        return text.isEmpty() ? std::filesystem::path() : std::filesystem::path(text.toStdU16String());
+    };
+    UserPlaces places;
+    places.home = path_of(QDir::homePath());
+#ifdef _WIN32
+    places.local_app_data = path_of(qEnvironmentVariable("LOCALAPPDATA"));
+    places.app_data = path_of(qEnvironmentVariable("APPDATA"));
+    places.documents = path_of(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    for (const char* variable : {"ProgramFiles", "ProgramFiles(x86)"}) {
+        if (const QString folder = qEnvironmentVariable(variable); !folder.isEmpty()) places.program_files.push_back(path_of(folder));
+    }
+#endif
+    return places;
+}
+
+FolderBrowser::FolderBrowser(QWidget* owner, const QString& title, const QString& start_folder, const UserPlaces& places)
+    : QDialog(owner), model_(new QFileSystemModel(this)), found_label_(new QLabel(this)), found_(new QListWidget(this)),
+      tree_(new QTreeView(this)),
       path_edit_(new QLineEdit(this)), status_(new QLabel(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
@@ -37,6 +61,8 @@ FolderBrowser::FolderBrowser(QWidget* owner, const QString& title, const QString
     path_edit_->setClearButtonEnabled(true);
 
     auto* layout = new QVBoxLayout(this);
+    layout->addWidget(found_label_);
+    layout->addWidget(found_);
     layout->addWidget(path_edit_);
     layout->addWidget(tree_);
     layout->addWidget(status_);
@@ -47,6 +73,8 @@ FolderBrowser::FolderBrowser(QWidget* owner, const QString& title, const QString
     connect(tree_->selectionModel(), &QItemSelectionModel::currentChanged, this, &FolderBrowser::selectionChanged);
     connect(path_edit_, &QLineEdit::textEdited, this, &FolderBrowser::pathTyped);
     connect(path_edit_, &QLineEdit::textChanged, this, &FolderBrowser::updateOk);
+    connect(found_, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) { selectPath(item->text()); });
+    listFoundLogs(places);
 
     if (!start_folder.isEmpty()) {
         selectPath(start_folder);
@@ -59,6 +87,28 @@ FolderBrowser::FolderBrowser(QWidget* owner, const QString& title, const QString
     selectionChanged();
     updateOk();
     path_edit_->setFocus();
+}
+
+void FolderBrowser::listFoundLogs(const UserPlaces& places)
+{
+    for (const std::filesystem::path& folder : folders_with_logs(default_log_folders(places))) {
+#ifdef _WIN32
+        const QString text = QString::fromStdWString(folder.native());
+#else
+        const QString text = QFile::decodeName(QByteArray::fromStdString(folder.native()));
+#endif
+        found_->addItem(QDir::toNativeSeparators(text));
+    }
+    found_label_->setWordWrap(true);
+    if (found_->count() == 0) {
+        found_label_->setText(QStringLiteral("No client logs found in the usual folders. The clients write no logs "
+                                             "until logging is switched on, under Settings > Logs."));
+        found_->hide();
+        return;
+    }
+    found_label_->setText(QStringLiteral("Logs found:"));
+    // Room for a few folders; the tree below keeps the rest of the space.
+    found_->setMaximumHeight(found_->sizeHintForRow(0) * std::min(found_->count(), 4) + 2 * found_->frameWidth());
 }
 
 void FolderBrowser::selectPath(const QString& path)

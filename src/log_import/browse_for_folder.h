@@ -1,10 +1,13 @@
 #pragma once
 
+#include "log_places.h"
+
 #include <QDialog>
 #include <QString>
 
 class QFileSystemModel;
 class QLabel;
+class QListWidget;
 class QLineEdit;
 class QTreeView;
 class QDialogButtonBox;
@@ -15,11 +18,16 @@ namespace brimwold {
 // hidden ones included (the clients keep their logs in them), a status line
 // with the full path of the folder selected, an initial selection given as a
 // path. The path line and the tree follow each other; OK takes the path
-// line as it stands, and only an existing folder.
+// line as it stands, and only an existing folder. Above the tree, the
+// clients' log folders of the user that hold logs; one click selects one.
 class FolderBrowser final : public QDialog {
     Q_OBJECT
 public:
-    FolderBrowser(QWidget* owner, const QString& title, const QString& start_folder);
+    FolderBrowser(QWidget* owner, const QString& title, const QString& start_folder,
+                  const UserPlaces& places = this_users_places());
+
+    // The running user's home, AppData, Documents and program folders.
+    static UserPlaces this_users_places();
 
     // The selected folder's full path, or empty when none is selected.
     QString selectedPath() const;
@@ -33,6 +41,9 @@ public:
     // A line to type or paste a folder's path into.
     QLineEdit* pathEdit() const { return path_edit_; }
     QDialogButtonBox* buttons() const { return buttons_; }
+    // The log folders found, and what is said above them.
+    QListWidget* foundLogs() const { return found_; }
+    QLabel* foundLogsLabel() const { return found_label_; }
 
     // Takes the path line's folder and closes; with no such folder, says so
     // and stays open.
@@ -43,7 +54,11 @@ private:
     void pathTyped(const QString& text);
     void updateOk();
 
+    void listFoundLogs(const UserPlaces& places);
+
     QFileSystemModel* model_;
+    QLabel* found_label_;
+    QListWidget* found_;
     QTreeView* tree_;
     QLineEdit* path_edit_;
     QLabel* status_;

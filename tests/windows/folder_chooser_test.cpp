@@ -3,7 +3,9 @@
 
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -130,6 +132,40 @@ private slots:
         QCOMPARE(brimwold::browse_for_folder(nullptr, "t", logs), native(folder.path() / "logs-today"));
         QVERIFY(stayed_open);
         QCOMPARE(status, QString("No such folder"));
+    }
+
+    // The clients' log folders that hold logs are listed above the tree, and
+    // a click selects one; with none, the chooser says how logging starts.
+    void listsTheLogFoldersOfTheClients()
+    {
+        TempFolder home;
+        for (const char* log : {".dc++/Logs/Uploads.log", ".local/share/eiskaltdc++/Logs/Downloads.log"}) {
+            std::filesystem::create_directories((home.path() / log).parent_path());
+            home.write(log, "x");
+        }
+        brimwold::UserPlaces places;
+        places.home = home.path();
+        FolderBrowser dialog(nullptr, "Locate DC++ Log Files", QString(), places);
+        QCOMPARE(dialog.windowTitle(), QString("Locate DC++ Log Files"));
+        QCOMPARE(dialog.foundLogsLabel()->text(), QString("Logs found:"));
+        QCOMPARE(dialog.foundLogs()->count(), 2);
+        const QString eiskalt = native(home.path() / ".local" / "share" / "eiskaltdc++" / "Logs");
+        QCOMPARE(dialog.foundLogs()->item(1)->text(), eiskalt);
+        QCOMPARE(dialog.selectedPath(), QString()); // nothing chosen for the user
+
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+        QListWidget* list = dialog.foundLogs();
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(1)).center());
+        QCOMPARE(dialog.selectedPath(), eiskalt);
+        QCOMPARE(dialog.pathEdit()->text(), eiskalt);
+        QCOMPARE(dialog.statusText(), eiskalt);
+
+        TempFolder empty_home;
+        places.home = empty_home.path();
+        FolderBrowser none(nullptr, "t", QString(), places);
+        QCOMPARE(none.foundLogs()->count(), 0);
+        QVERIFY(none.foundLogsLabel()->text().contains("Settings > Logs"));
     }
 
     void emptyStartFolderSelectsNothing()
