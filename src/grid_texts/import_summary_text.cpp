@@ -69,6 +69,9 @@ QString import_summary_text(const ImportSummary& summary, const QLocale& locale)
         QStringList others;
         for (const std::filesystem::path& other : log->passed_over) others << file_name(other);
         if (!others.isEmpty()) notes << QStringLiteral("read %1, not %2").arg(name, others.join(QStringLiteral(", ")));
+        if (log->code_page && *log->code_page != CodePage::windows1252) {
+            notes << QStringLiteral("%1 read in code page %2").arg(log_label(*log, direction)).arg(static_cast<int>(*log->code_page));
+        }
         for (const std::filesystem::path& changed : log->changed) {
             notes << QStringLiteral("%1 changed while it was read; the figures may be incomplete").arg(file_name(changed));
         }

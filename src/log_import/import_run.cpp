@@ -4,6 +4,7 @@
 #include "log_files.h"
 #include "log_line_parser.h"
 #include "model/display_escape.h"
+#include "text_decoding.h"
 
 #include <algorithm>
 #include <new>
@@ -61,7 +62,7 @@ void import_log_line(std::string_view line, std::string_view ulordl, clsUserlist
     ++count.lines;
     ++count.lines_in_file;
     SkipReason why = SkipReason::none;
-    switch (parse_log_line(line, ulordl, userlist, &why)) {
+    switch (parse_log_line(line, ulordl, userlist, &why, count.code_page.value_or(CodePage::windows1252))) {
     case LineOutcome::registered: ++count.records; break;
     case LineOutcome::not_understood: keep_skipped(count, line, why); break;
     case LineOutcome::blank: break;
@@ -79,7 +80,7 @@ namespace {
 
 // Reads one log into the list; false (after the error box) when it cannot be read.
 bool read_log(const std::filesystem::path& path, std::string_view ulordl, clsUserlist& userlist,
-              ImportPrompts& prompts, LogReadCount& count)
+              ImportPrompts& prompts, const ImportOptions& options, LogReadCount& count)
 {
     if (count.files.empty()) count.path = path;
     count.files.push_back(path);
@@ -87,7 +88,14 @@ bool read_log(const std::filesystem::path& path, std::string_view ulordl, clsUse
     LogReadResult result;
     try {
         result = read_log_lines(
-            path, [&](std::string_view line) { import_log_line(line, ulordl, userlist, count); },
+            path,
+            [&](std::string_view line) {
+                // The first line that is not UTF-8 settles the log's code page.
+                if (!count.code_page && !is_valid_utf8(line)) {
+                    count.code_page = options.code_page ? *options.code_page : decide_code_page(path);
+                }
+                import_log_line(line, ulordl, userlist, count);
+            },
             [&] { import_overlong_line(count); });
     } catch (const std::bad_alloc&) {
         result.failure = std::string(kOutOfMemoryReason);
@@ -105,7 +113,7 @@ bool read_log(const std::filesystem::path& path, std::string_view ulordl, clsUse
 // is there but cannot be read.
 std::optional<bool> find_and_read_log(const std::filesystem::path& folder, std::string_view name,
                                       std::string_view ulordl, clsUserlist& userlist, ImportPrompts& prompts,
-                                      LogReadCount& count)
+                                      const ImportOptions& options, LogReadCount& count)
 {
     const LogFileSearch search = find_log_file(folder, name);
     if (search.failure) {
@@ -114,7 +122,7 @@ std::optional<bool> find_and_read_log(const std::filesystem::path& folder, std::
     }
     if (search.found) {
         count.passed_over = search.passed_over;
-        return read_log(*search.found, ulordl, userlist, prompts, count);
+        return read_log(*search.found, ulordl, userlist, prompts, options, count);
     }
     // No log of the usual name: maybe one per period.
     const DatedLogs dated = find_dated_logs(folder, ulordl);
@@ -125,23 +133,33 @@ std::optional<bool> find_and_read_log(const std::filesystem::path& folder, std::
     count.finished_downloads_only = dated.files.empty() && dated.finished_downloads;
     if (dated.files.empty()) return std::nullopt;
     for (const std::filesystem::path& file : dated.files) {
-        if (!read_log(file, ulordl, userlist, prompts, count)) return false;
+        if (!read_log(file, ulordl, userlist, prompts, options, count)) return false;
     }
     return true;
 }
 
 } // namespace
 
+CodePage decide_code_page(const std::filesystem::path& log)
+{
+    CodePageVote vote;
+    // A second read of the file, only for logs with lines in a code page.
+    read_log_lines(log, [&vote](std::string_view line) {
+        if (vote.lines() < kCodePageSampleLines && !is_valid_utf8(line)) vote.add_line(line);
+    });
+    return vote.decide();
+}
+
 bool import_logs(const std::filesystem::path& folder, clsUserlist& userlist, ImportPrompts& prompts,
-                 ImportSummary& summary)
+                 ImportSummary& summary, const ImportOptions& options)
 {
     summary = {};
-    const std::optional<bool> uploads = find_and_read_log(folder, kUploadLogName, kUploadWord, userlist, prompts, summary.uploads);
+    const std::optional<bool> uploads = find_and_read_log(folder, kUploadLogName, kUploadWord, userlist, prompts, options, summary.uploads);
     if (uploads == false) return false;
     if (!uploads && !prompts.ask_yes_no(uploads_missing_message())) return false;
 
     const std::optional<bool> downloads =
-        find_and_read_log(folder, kDownloadLogName, kDownloadWord, userlist, prompts, summary.downloads);
+        find_and_read_log(folder, kDownloadLogName, kDownloadWord, userlist, prompts, options, summary.downloads);
     if (downloads == false) return false;
     if (!downloads) {
         if (!summary.uploads.read) {

@@ -67,9 +67,18 @@ struct LogReadCount {
     std::vector<std::filesystem::path> passed_over; // other spellings of the log's name, not read
     std::vector<std::filesystem::path> changed; // files that shrank or were replaced while read
     bool finished_downloads_only = false; // no download log but "Finished_downloads.log", left unread
+    // The code page its lines that are not UTF-8 were read in; nothing when
+    // every line was UTF-8.
+    std::optional<CodePage> code_page;
     std::int64_t lines = 0;          // every line read, blank and overlong ones included
     std::int64_t lines_in_file = 0;  // ... of the file being read
     std::vector<SkippedLine> skipped; // the first kKeptSkippedLines lines not understood
+};
+
+// How the run reads the logs.
+struct ImportOptions {
+    // The code page of lines that are not UTF-8; decided per log when not given.
+    std::optional<CodePage> code_page;
 };
 
 struct ImportSummary {
@@ -89,6 +98,11 @@ void import_overlong_line(LogReadCount& count);
 // log could not be found or read, or memory ran out (the records read so far
 // must then not be shown).
 bool import_logs(const std::filesystem::path& folder, clsUserlist& userlist, ImportPrompts& prompts,
-                 ImportSummary& summary);
+                 ImportSummary& summary, const ImportOptions& options = {});
+
+// The code page of a log's lines that are not UTF-8, decided from up to
+// `kCodePageSampleLines` of them (see CodePageVote).
+inline constexpr std::int64_t kCodePageSampleLines = 20000;
+CodePage decide_code_page(const std::filesystem::path& log);
 
 } // namespace brimwold

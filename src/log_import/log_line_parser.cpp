@@ -251,7 +251,7 @@ std::string_view skip_reason_text(SkipReason reason) noexcept
 namespace {
 
 // Takes the line apart; `why` says what is missing when it cannot.
-std::optional<LogLineFields> take_apart(std::string_view line, Direction direction, SkipReason& why)
+std::optional<LogLineFields> take_apart(std::string_view line, Direction direction, SkipReason& why, CodePage code_page)
 {
     if (direction == Direction::none) {
         why = SkipReason::no_marker;
@@ -304,9 +304,9 @@ std::optional<LogLineFields> take_apart(std::string_view line, Direction directi
     }
 
     std::string scratch;
-    LogLineFields fields{std::string(decode_log_field(middle->nickname, scratch)), {}};
+    LogLineFields fields{std::string(decode_log_field(middle->nickname, scratch, code_page)), {}};
     clsFileProperties& rec = fields.record;
-    rec.set_FileName(std::string(decode_log_field(middle->file_name, scratch)));
+    rec.set_FileName(std::string(decode_log_field(middle->file_name, scratch, code_page)));
     rec.set_sizeComp(size);
     rec.set_sizePart(part);
     rec.set_fdate(prefix->date);
@@ -319,18 +319,28 @@ std::optional<LogLineFields> take_apart(std::string_view line, Direction directi
 
 } // namespace
 
-std::optional<LogLineFields> read_log_line(std::string_view line, Direction direction, SkipReason* why)
+std::optional<LogLineFields> read_log_line(std::string_view line, Direction direction, SkipReason* why,
+                                           CodePage code_page)
 {
     SkipReason reason = SkipReason::none;
-    std::optional<LogLineFields> fields = take_apart(line, direction, reason);
+    std::optional<LogLineFields> fields = take_apart(line, direction, reason, code_page);
+    if (!fields && reason == SkipReason::no_marker && !is_valid_utf8(line)) {
+        // The marker may be a translation's words in the code page.
+        std::string decoded;
+        code_page_to_utf8(line, code_page, decoded);
+        SkipReason decoded_reason = SkipReason::none;
+        fields = take_apart(decoded, direction, decoded_reason, code_page);
+        if (fields) reason = SkipReason::none;
+    }
     if (why) *why = reason;
     return fields;
 }
 
-LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist, SkipReason* why)
+LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist, SkipReason* why,
+                          CodePage code_page)
 {
     if (is_blank_line(line)) return LineOutcome::blank;
-    std::optional<LogLineFields> fields = read_log_line(line, direction_from_word(ulordl), why);
+    std::optional<LogLineFields> fields = read_log_line(line, direction_from_word(ulordl), why, code_page);
     if (!fields) return LineOutcome::not_understood;
     register_transfer(userlist, fields->nickname, std::move(fields->record));
     return LineOutcome::registered;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "code_pages.h"
 #include "model/clsUserlist.h"
 
 #include <cstdint>
@@ -47,8 +48,12 @@ inline constexpr double kLargestPlausibleNumber = 9007199254740992.0; // 2^53
 // is not in that shape, gives no nickname or an implausible number. The file
 // name and the nickname are each read as UTF-8, or as Windows-1252 when they
 // are not valid UTF-8.
-// `why`, when given, gets the reason a line is not understood.
-std::optional<LogLineFields> read_log_line(std::string_view line, Direction direction, SkipReason* why = nullptr);
+// `why`, when given, gets the reason a line is not understood. Fields that
+// are not UTF-8 are read in `code_page`; so is a whole line that is not
+// UTF-8 and shows no marker before (the words of a translation written in
+// the code page).
+std::optional<LogLineFields> read_log_line(std::string_view line, Direction direction, SkipReason* why = nullptr,
+                                           CodePage code_page = CodePage::windows1252);
 
 // Kilobytes per second from a speed field such as "12.50 kB/s", "1.25 MiB/s"
 // or "85,33 KiB/s" (base 1024, "." or "," as decimal mark); nothing when the
@@ -58,7 +63,7 @@ std::optional<double> speed_in_kilobytes(std::string_view field);
 // Reads the line and files its record under its user in `userlist`.
 // `ulordl` is "upload" or "download"; any other word understands no line.
 LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist,
-                          SkipReason* why = nullptr);
+                          SkipReason* why = nullptr, CodePage code_page = CodePage::windows1252);
 
 // Files `record` under `nickname`, adding the user on first sight. The
 // record itself is moved into the user's list; the nickname is looked up once.

@@ -9,13 +9,6 @@ namespace {
 
 bool is_continuation(unsigned char c) noexcept { return (c & 0xC0) == 0x80; }
 
-// 0x80 to 0x9F of Windows-1252; the rest of the code page is Latin-1.
-constexpr char16_t kHighControls[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
-};
-
 } // namespace
 
 bool is_valid_utf8(std::string_view bytes) noexcept
@@ -59,20 +52,6 @@ bool is_valid_utf8(std::string_view bytes) noexcept
     return true;
 }
 
-void windows1252_to_utf8(std::string_view bytes, std::string& out)
-{
-    out.clear();
-    out.reserve(bytes.size() * 2);
-    for (char ch : bytes) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (c >= 0x80 && c < 0xA0) {
-            append_utf8(out, kHighControls[c - 0x80]);
-        } else {
-            append_utf8(out, c);
-        }
-    }
-}
-
 void append_utf8(std::string& out, char32_t cp)
 {
     if (cp < 0x80) {
@@ -92,10 +71,10 @@ void append_utf8(std::string& out, char32_t cp)
     }
 }
 
-std::string_view decode_log_field(std::string_view bytes, std::string& scratch)
+std::string_view decode_log_field(std::string_view bytes, std::string& scratch, CodePage code_page)
 {
     if (is_valid_utf8(bytes)) return bytes;
-    windows1252_to_utf8(bytes, scratch);
+    code_page_to_utf8(bytes, code_page, scratch);
     return scratch;
 }
 

@@ -5,6 +5,7 @@
 #include "log_import/import_run.h"
 #include "model/display_escape.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <optional>
 #include <system_error>
@@ -13,12 +14,13 @@ namespace brimwold {
 
 namespace {
 
-constexpr const char* kUsage = "usage: brimwold-report FOLDER [--user NICK] [--skipped]";
+constexpr const char* kUsage = "usage: brimwold-report FOLDER [--user NICK] [--skipped] [--codepage 1250|1251|1252|1253|1254]";
 
 struct ReportArguments {
     std::string folder;
     std::optional<std::string> user;
     bool skipped = false;
+    ImportOptions import;
 };
 
 std::optional<ReportArguments> parse_arguments(const std::vector<std::string>& args)
@@ -31,6 +33,13 @@ std::optional<ReportArguments> parse_arguments(const std::vector<std::string>& a
             parsed.user = args[++i];
         } else if (args[i] == "--skipped") {
             parsed.skipped = true;
+        } else if (args[i] == "--codepage") {
+            if (i + 1 >= args.size() || parsed.import.code_page) return std::nullopt;
+            const std::string& number = args[++i];
+            const bool digits = !number.empty() && number.size() <= 4
+                             && std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+            parsed.import.code_page = digits ? code_page_from_number(std::stoi(number)) : std::nullopt;
+            if (!parsed.import.code_page) return std::nullopt;
         } else if (!have_folder && !args[i].starts_with("--")) {
             parsed.folder = args[i];
             have_folder = true;
@@ -149,7 +158,7 @@ int run_report(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "brimwold-report: " << shown_folder << " is not a folder\n";
         return kReportUsageOrNoData;
     }
-    if (!import_logs(folder, userlist, prompts, summary)) {
+    if (!import_logs(folder, userlist, prompts, summary, parsed->import)) {
         err << prompts.final_message << '\n';
         return prompts.unreadable ? kReportUnreadableLog : kReportUsageOrNoData;
     }

@@ -122,6 +122,8 @@ TEST(report, ExitCodesAndMessages)
         {{}, 2, "usage: brimwold-report FOLDER [--user NICK]", false},
         {{uploads_only.path().string(), "--user"}, 2, "usage:", false},
         {{uploads_only.path().string(), "--colour"}, 2, "usage:", false},
+        {{uploads_only.path().string(), "--codepage", "437"}, 2, "usage:", false},
+        {{uploads_only.path().string(), "--codepage"}, 2, "usage:", false},
         {{(empty.path() / "nowhere").string()}, 2, "nowhere is not a folder\n", false},
         {{(uploads_only.path() / "uploads.log").string()}, 2, "uploads.log is not a folder\n", false},
     };
@@ -169,6 +171,24 @@ TEST(report, SkippedLinesWithTheirReasons)
     EXPECT_NE(lots.err.find("Downloads.log:1000: too short for a transfer: not a transfer\n"
                             "Downloads.log: 2 more lines not understood\n"),
               std::string::npos) << lots.err.substr(0, 300);
+}
+
+// A log of the Cyrillic code page is read in it, and the summary says so;
+// --codepage overrides the choice.
+TEST(report, CodePageFoundOrGiven)
+{
+    const TempFolder folder;
+    // "Медведь" in Windows-1251.
+    folder.write("Uploads.log", "2004-02-11 08:02: C:\\Kino.avi uploaded to \xCC\xE5\xE4\xE2\xE5\xE4\xFC, 1000000 (1000000), 1.00 kB/s, 0:00:01\r\n");
+    folder.write("Downloads.log", kDownloads);
+    const Result found = report(kEnglish, {folder.path().string()});
+    EXPECT_EQ(found.code, 0);
+    EXPECT_NE(found.out.find("\nМедведь\t1.00\t"), std::string::npos) << found.out;
+    EXPECT_NE(found.err.find("; Uploads.log read in code page 1251"), std::string::npos) << found.err;
+    const Result given = report(kEnglish, {folder.path().string(), "--codepage", "1252"});
+    EXPECT_EQ(given.code, 0);
+    EXPECT_NE(given.out.find("\nÌåäâåäü\t1.00\t"), std::string::npos) << given.out;
+    EXPECT_EQ(given.err.find("code page"), std::string::npos) << given.err;
 }
 
 TEST(report, WriteErrorsAreReported)

@@ -1,0 +1,91 @@
+#include "log_import/code_pages.h"
+#include "log_import/import_run.h"
+#include "log_import/log_line_parser.h"
+
+#include "support/scripted_prompts.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace brimwold {
+namespace {
+
+TEST(code_page_to_utf8, EachCodePage)
+{
+    struct Case {
+        const char* bytes;
+        CodePage code_page;
+        const char* text;
+    };
+    for (const Case& c : {Case{"\xCF\xF0\xE8\xE2\xE5\xF2", CodePage::windows1251, "Привет"},
+                          Case{"\xB3\xB9\xAF", CodePage::windows1250, "łąŻ"},
+                          Case{"\xE1\xE2\xDE", CodePage::windows1253, "αβή"},
+                          Case{"\xFD\xF0\xDD", CodePage::windows1254, "ığİ"},
+                          Case{"\x80\xE9\x81", CodePage::windows1252, "€é\xC2\x81"},
+                          Case{"plain", CodePage::windows1251, "plain"}}) {
+        std::string out;
+        code_page_to_utf8(c.bytes, c.code_page, out);
+        EXPECT_EQ(out, c.text) << static_cast<int>(c.code_page);
+    }
+    EXPECT_EQ(code_page_from_number(1251), CodePage::windows1251);
+    EXPECT_FALSE(code_page_from_number(437));
+}
+
+// A line in each code page of the old clients: the log's code page is
+// decided from it, and the line reads right in it.
+struct CodePageLine {
+    const char* line;
+    CodePage code_page;
+    const char* nickname;
+    const char* file_name;
+};
+const CodePageLine kLines[] = {
+        {"2004-02-11 08:02: C:\\\xD4" "\xE8" "\xEB" "\xFC" "\xEC" "\xFB" "\\\xCA" "\xE8" "\xED" "\xEE" ".avi \xEE" "\xF2" "\xE4" "\xE0" "\xED" "\xEE" " \xCC" "\xE5" "\xE4" "\xE2" "\xE5" "\xE4" "\xFC" ", 1000000 (1000000), 1.00 kB/s, 0:00:01", CodePage::windows1251, "Медведь", "C:\\Фильмы\\Кино.avi"},
+        {"2004-02-11 08:02: D:\\\xCC" "\xF3" "\xE7" "\xFB" "\xEA" "\xE0" "\\\xCF" "\xE5" "\xF1" "\xED" "\xFF" ".mp3 uploaded to \xC8" "\xE2" "\xE0" "\xED" ", 1000000 (1000000), 1.00 kB/s, 0:00:01", CodePage::windows1251, "Иван", "D:\\Музыка\\Песня.mp3"},
+        {"2004-02-11 08:02: D:\\Muzyka\\Dzi\xEA" "kuj\xEA" ".mp3 uploaded to \xA3" "ukasz, 1000000 (1000000), 1.00 kB/s, 0:00:01", CodePage::windows1250, "Łukasz", "D:\\Muzyka\\Dziękuję.mp3"},
+        {"2004-02-11 08:02: D:\\Musik\\Gr\xFC" "\xDF" "e.mp3 uploaded to J\xF6" "rg, 1000000 (1000000), 1.00 kB/s, 0:00:01", CodePage::windows1252, "Jörg", "D:\\Musik\\Grüße.mp3"},
+        {"2004-02-11 08:02: D:\\\xCC" "\xEF" "\xF5" "\xF3" "\xE9" "\xEA" "\xDE" "\\\xD4" "\xF1" "\xE1" "\xE3" "\xEF" "\xFD" "\xE4" "\xE9" ".mp3 uploaded to \xC3" "\xE9" "\xFE" "\xF1" "\xE3" "\xEF" "\xF2" ", 1000000 (1000000), 1.00 kB/s, 0:00:01", CodePage::windows1253, "Γιώργος", "D:\\Μουσική\\Τραγούδι.mp3"},
+};
+
+TEST(CodePageVote, DecidesEachCodePageAndTheLineReadsInIt)
+{
+    for (const CodePageLine& c : kLines) {
+        CodePageVote vote;
+        vote.add_line(c.line);
+        EXPECT_EQ(vote.decide(), c.code_page) << c.nickname;
+        const std::optional<LogLineFields> fields = read_log_line(c.line, Direction::upload, nullptr, c.code_page);
+        ASSERT_TRUE(fields) << c.nickname;
+        EXPECT_EQ(fields->nickname, c.nickname);
+        EXPECT_EQ(fields->record.FileName(), c.file_name);
+    }
+    EXPECT_EQ(CodePageVote{}.decide(), CodePage::windows1252); // nothing decides
+}
+
+// A whole log in Windows-1251: its code page is found, named in the summary,
+// and its lines read; an option overrides it.
+TEST(import_logs, ALogInTheCyrillicCodePage)
+{
+    const testing::TempFolder folder;
+    std::string log;
+    for (const CodePageLine& c : kLines) {
+        if (c.code_page == CodePage::windows1251) log += std::string(c.line) + "\r\n";
+    }
+    folder.write("Uploads.log", log);
+    folder.write("Downloads.log", "2004-02-11 08:02: a.avi downloaded from Ann, 1 (1), 1.00 kB/s, 0:00:01\r\n");
+    for (const std::optional<CodePage> forced : {std::optional<CodePage>{}, std::optional{CodePage::windows1252}}) {
+        clsUserlist users;
+        testing::ScriptedPrompts prompts;
+        ImportSummary summary;
+        ImportOptions options;
+        options.code_page = forced;
+        ASSERT_TRUE(import_logs(folder.path(), users, prompts, summary, options));
+        EXPECT_EQ(summary.uploads.code_page, forced.value_or(CodePage::windows1251));
+        EXPECT_FALSE(summary.downloads.code_page); // every line UTF-8
+        EXPECT_EQ(users.user_info("Медведь") != nullptr, !forced);
+        EXPECT_EQ(users.user_info("Иван") != nullptr, !forced);
+        EXPECT_EQ(summary.uploads.records, forced ? 1 : 2); // the Russian words are no marker in 1252
+    }
+}
+
+} // namespace
+} // namespace brimwold
