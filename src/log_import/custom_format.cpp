@@ -1,0 +1,157 @@
+#include "custom_format.h"
+
+#include "duration_text.h"
+#include "text_decoding.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <regex>
+
+namespace brimwold {
+
+namespace {
+
+// What a captured part of the line is.
+enum class Role { year, month, day, hour, minute, file, nickname, size, part, speed, time };
+
+struct VariablePattern {
+    std::string_view name;
+    std::string_view pattern; // ECMAScript; a capture group when the value is used
+    std::optional<Role> role;
+};
+
+// The %[...] variables of DC++ 0.790 and later, and those of older clients.
+constexpr std::array<VariablePattern, 20> kVariables{{
+    {"source", "(.*)", Role::file},
+    {"target", "(.*)", Role::file},
+    {"userNI", "(.+?)", Role::nickname},
+    {"user", "(.+?)", Role::nickname},
+    {"userCID", "[A-Z2-7]*", std::nullopt},
+    {"userI4", "[0-9A-Fa-f.:\\[\\]]*", std::nullopt},
+    {"hub", ".*?", std::nullopt},
+    {"hubURL", ".*?", std::nullopt},
+    {"fileSI", "(\\d+)", Role::size},
+    {"size", "(\\d+)", Role::size},
+    {"fileSIactual", "(\\d*)", Role::part},
+    {"fileSIchunk", "(\\d*)", Role::part},
+    {"fileSIsession", "(\\d*)", Role::part},
+    {"chunksize", "(\\d*)", Role::part},
+    {"fileSIshort", ".*?", std::nullopt},
+    {"fileSIactualshort", ".*?", std::nullopt},
+    {"speed", "(.+?)", Role::speed},
+    {"time", "(\\d+:\\d{2}:\\d{2})", Role::time},
+    {"fileTR", "[A-Z2-7]*", std::nullopt},
+    {"filePath", ".*?", std::nullopt},
+}};
+
+std::string escaped(char c)
+{
+    static constexpr std::string_view kSpecial = "\\^$.|?*+()[]{}/";
+    return kSpecial.find(c) == std::string_view::npos ? std::string(1, c) : std::string{'\\', c};
+}
+
+bool plausible(double value) noexcept { return std::isfinite(value) && value >= 0 && value <= kLargestPlausibleNumber; }
+
+} // namespace
+
+struct CustomLineFormat::Matcher {
+    std::regex pattern;
+    std::vector<Role> roles; // of the capture groups, in order
+};
+
+CustomLineFormat::CustomLineFormat(std::string_view format)
+{
+    auto matcher = std::make_unique<Matcher>();
+    std::string pattern;
+    for (std::size_t i = 0; i < format.size(); ++i) {
+        if (format[i] != '%' || i + 1 == format.size()) {
+            pattern += escaped(format[i]);
+            continue;
+        }
+        const char next = format[++i];
+        if (next == '[') {
+            const std::size_t close = format.find(']', i);
+            if (close == std::string_view::npos) { // no variable after all
+                pattern += escaped('%') + escaped('[');
+                continue;
+            }
+            const std::string_view name = format.substr(i + 1, close - i - 1);
+            i = close;
+            const auto known = std::find_if(kVariables.begin(), kVariables.end(),
+                                            [&](const VariablePattern& v) { return v.name == name; });
+            if (known == kVariables.end()) continue; // the client writes an unknown variable as nothing
+            pattern += known->pattern;
+            if (known->role) matcher->roles.push_back(*known->role);
+            continue;
+        }
+        switch (next) {
+        case 'Y': pattern += "(\\d{4})"; matcher->roles.push_back(Role::year); break;
+        case 'm': pattern += "(\\d{2})"; matcher->roles.push_back(Role::month); break;
+        case 'd': pattern += "(\\d{2})"; matcher->roles.push_back(Role::day); break;
+        case 'H': pattern += "(\\d{2})"; matcher->roles.push_back(Role::hour); break;
+        case 'M': pattern += "(\\d{2})"; matcher->roles.push_back(Role::minute); break;
+        case 'S': case 'y': pattern += "\\d{2}"; break;
+        case '%': pattern += escaped('%'); break;
+        default: pattern += ".*?"; break; // names of days and months, time zones ...
+        }
+    }
+    const auto has = [&](Role role) { return std::find(matcher->roles.begin(), matcher->roles.end(), role) != matcher->roles.end(); };
+    if (!has(Role::size)) missing_.emplace_back("%[fileSI]");
+    if (!has(Role::nickname)) missing_.emplace_back("%[userNI]");
+    if (!has(Role::time)) missing_.emplace_back("%[time]");
+    if (!missing_.empty()) return;
+    matcher->pattern = std::regex(pattern, std::regex::ECMAScript | std::regex::optimize);
+    matcher_ = std::move(matcher);
+}
+
+CustomLineFormat::~CustomLineFormat() = default;
+CustomLineFormat::CustomLineFormat(CustomLineFormat&&) noexcept = default;
+CustomLineFormat& CustomLineFormat::operator=(CustomLineFormat&&) noexcept = default;
+
+std::optional<LogLineFields> CustomLineFormat::read(std::string_view line, Direction direction, CodePage code_page) const
+{
+    if (!matcher_ || direction == Direction::none || line.size() > kLongestCustomLine) return std::nullopt;
+    std::match_results<std::string_view::const_iterator> match;
+    if (!std::regex_match(line.begin(), line.end(), match, matcher_->pattern)) return std::nullopt;
+
+    std::string_view values[11] = {};
+    bool seen[11] = {};
+    for (std::size_t group = 0; group < matcher_->roles.size(); ++group) {
+        const auto role = static_cast<std::size_t>(matcher_->roles[group]);
+        if (seen[role]) continue; // a variable written twice: the first counts
+        seen[role] = true;
+        const auto& sub = match[group + 1];
+        if (sub.matched) {
+            values[role] = line.substr(static_cast<std::size_t>(sub.first - line.begin()), static_cast<std::size_t>(sub.length()));
+        }
+    }
+    const auto value = [&](Role role) { return values[static_cast<std::size_t>(role)]; };
+    if (value(Role::nickname).empty()) return std::nullopt;
+
+    const double size = leading_number(value(Role::size));
+    const double part = value(Role::part).empty() ? size : leading_number(value(Role::part));
+    const std::optional<double> speed = value(Role::speed).empty() ? std::optional<double>(0.0)
+                                                                   : speed_in_kilobytes(value(Role::speed));
+    const double seconds = parse_duration(value(Role::time));
+    if (!speed || !plausible(size) || !plausible(part) || !plausible(*speed) || !plausible(seconds)) return std::nullopt;
+
+    std::string scratch;
+    LogLineFields fields{std::string(decode_log_field(value(Role::nickname), scratch, code_page)), {}};
+    clsFileProperties& record = fields.record;
+    record.set_FileName(std::string(decode_log_field(value(Role::file), scratch, code_page)));
+    record.set_sizeComp(size);
+    record.set_sizePart(part);
+    if (!value(Role::year).empty() && !value(Role::month).empty() && !value(Role::day).empty()) {
+        record.set_fdate(std::string(value(Role::year)) + '-' + std::string(value(Role::month)) + '-' + std::string(value(Role::day)));
+    }
+    if (!value(Role::hour).empty() && !value(Role::minute).empty()) {
+        record.set_ftime(std::string(value(Role::hour)) + ':' + std::string(value(Role::minute)));
+    }
+    record.set_timetaken(seconds);
+    record.set_speed(*speed);
+    record.set_ulordl(direction_word(direction));
+    return fields;
+}
+
+} // namespace brimwold
