@@ -69,6 +69,13 @@ QString import_summary_text(const ImportSummary& summary, const QLocale& locale)
         QStringList others;
         for (const std::filesystem::path& other : log->passed_over) others << file_name(other);
         if (!others.isEmpty()) notes << QStringLiteral("read %1, not %2").arg(name, others.join(QStringLiteral(", ")));
+        if (!log->custom_format_lacks.empty()) {
+            QStringList lacks;
+            for (const std::string& variable : log->custom_format_lacks) lacks << QString::fromStdString(variable);
+            notes << QStringLiteral("the custom %1 format has no %2; its lines are read with the built-in layouts")
+                         .arg(direction == Direction::upload ? QStringLiteral("upload") : QStringLiteral("download"),
+                              lacks.join(QStringLiteral(", ")));
+        }
         if (log->code_page && *log->code_page != CodePage::windows1252) {
             notes << QStringLiteral("%1 read in code page %2").arg(log_label(*log, direction)).arg(static_cast<int>(*log->code_page));
         }

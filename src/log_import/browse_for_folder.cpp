@@ -1,5 +1,7 @@
 #include "browse_for_folder.h"
 
+#include "client_settings/client_settings.h"
+
 #include <QDialogButtonBox>
 
 #include <algorithm>
@@ -17,24 +19,6 @@
 #include <QVBoxLayout>
 
 namespace brimwold {
-
-UserPlaces FolderBrowser::this_users_places()
-{
-    const auto path_of = [](const QString& text) {
-        return text.isEmpty() ? std::filesystem::path() : std::filesystem::path(text.toStdU16String());
-    };
-    UserPlaces places;
-    places.home = path_of(QDir::homePath());
-#ifdef _WIN32
-    places.local_app_data = path_of(qEnvironmentVariable("LOCALAPPDATA"));
-    places.app_data = path_of(qEnvironmentVariable("APPDATA"));
-    places.documents = path_of(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
-    for (const char* variable : {"ProgramFiles", "ProgramFiles(x86)"}) {
-        if (const QString folder = qEnvironmentVariable(variable); !folder.isEmpty()) places.program_files.push_back(path_of(folder));
-    }
-#endif
-    return places;
-}
 
 FolderBrowser::FolderBrowser(QWidget* owner, const QString& title, const QString& start_folder, const UserPlaces& places)
     : QDialog(owner), model_(new QFileSystemModel(this)), found_label_(new QLabel(this)), found_(new QListWidget(this)),
@@ -169,7 +153,7 @@ void FolderBrowser::selectionChanged()
 
 QString browse_for_folder(QWidget* owner, const QString& title, const QString& start_folder)
 {
-    FolderBrowser dialog(owner, title, start_folder);
+    FolderBrowser dialog(owner, title, start_folder, this_users_places());
     if (dialog.exec() != QDialog::Accepted) return {};
     return dialog.chosenPath();
 }

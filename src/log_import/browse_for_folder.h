@@ -1,5 +1,6 @@
 #pragma once
 
+#include "client_settings/client_settings.h"
 #include "log_places.h"
 
 #include <QDialog>
@@ -23,11 +24,9 @@ namespace brimwold {
 class FolderBrowser final : public QDialog {
     Q_OBJECT
 public:
-    FolderBrowser(QWidget* owner, const QString& title, const QString& start_folder,
-                  const UserPlaces& places = this_users_places());
-
-    // The running user's home, AppData, Documents and program folders.
-    static UserPlaces this_users_places();
+    // `places`: where the user's folders are (this_users_places() for the
+    // running user).
+    FolderBrowser(QWidget* owner, const QString& title, const QString& start_folder, const UserPlaces& places);
 
     // The selected folder's full path, or empty when none is selected.
     QString selectedPath() const;

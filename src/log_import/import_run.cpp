@@ -57,12 +57,21 @@ void keep_skipped(LogReadCount& count, std::string_view line, SkipReason reason)
 
 } // namespace
 
-void import_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist, LogReadCount& count)
+void import_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist, LogReadCount& count,
+                     const CustomLineFormat* custom)
 {
     ++count.lines;
     ++count.lines_in_file;
+    const CodePage code_page = count.code_page.value_or(CodePage::windows1252);
+    if (custom) {
+        if (std::optional<LogLineFields> fields = custom->read(line, direction_from_word(ulordl), code_page)) {
+            register_transfer(userlist, fields->nickname, std::move(fields->record));
+            ++count.records;
+            return;
+        }
+    }
     SkipReason why = SkipReason::none;
-    switch (parse_log_line(line, ulordl, userlist, &why, count.code_page.value_or(CodePage::windows1252))) {
+    switch (parse_log_line(line, ulordl, userlist, &why, code_page)) {
     case LineOutcome::registered: ++count.records; break;
     case LineOutcome::not_understood: keep_skipped(count, line, why); break;
     case LineOutcome::blank: break;
@@ -79,9 +88,21 @@ void import_overlong_line(LogReadCount& count)
 namespace {
 
 // Reads one log into the list; false (after the error box) when it cannot be read.
+// The direction's custom line format, if one is set and usable.
+std::optional<CustomLineFormat> custom_format(std::string_view ulordl, const ImportOptions& options, LogReadCount& count)
+{
+    const std::optional<std::string>& text = ulordl == kUploadWord ? options.upload_format : options.download_format;
+    if (!text) return std::nullopt;
+    CustomLineFormat format(*text);
+    count.custom_format_lacks = format.missing();
+    if (!format.missing().empty()) return std::nullopt;
+    return format;
+}
+
 bool read_log(const std::filesystem::path& path, std::string_view ulordl, clsUserlist& userlist,
               ImportPrompts& prompts, const ImportOptions& options, LogReadCount& count)
 {
+    const std::optional<CustomLineFormat> custom = custom_format(ulordl, options, count);
     if (count.files.empty()) count.path = path;
     count.files.push_back(path);
     count.lines_in_file = 0;
@@ -94,7 +115,7 @@ bool read_log(const std::filesystem::path& path, std::string_view ulordl, clsUse
                 if (!count.code_page && !is_valid_utf8(line)) {
                     count.code_page = options.code_page ? *options.code_page : decide_code_page(path);
                 }
-                import_log_line(line, ulordl, userlist, count);
+                import_log_line(line, ulordl, userlist, count, custom ? &*custom : nullptr);
             },
             [&] { import_overlong_line(count); });
     } catch (const std::bad_alloc&) {

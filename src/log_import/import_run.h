@@ -1,5 +1,6 @@
 #pragma once
 
+#include "custom_format.h"
 #include "log_line_parser.h"
 #include "model/clsUserlist.h"
 
@@ -67,6 +68,9 @@ struct LogReadCount {
     std::vector<std::filesystem::path> passed_over; // other spellings of the log's name, not read
     std::vector<std::filesystem::path> changed; // files that shrank or were replaced while read
     bool finished_downloads_only = false; // no download log but "Finished_downloads.log", left unread
+    // The variables a custom line format set for this direction lacks; the
+    // format is then not used.
+    std::vector<std::string> custom_format_lacks;
     // The code page its lines that are not UTF-8 were read in; nothing when
     // every line was UTF-8.
     std::optional<CodePage> code_page;
@@ -79,6 +83,10 @@ struct LogReadCount {
 struct ImportOptions {
     // The code page of lines that are not UTF-8; decided per log when not given.
     std::optional<CodePage> code_page;
+    // The line formats set in the client's settings, if any; lines they do
+    // not match are read with the built-in layouts.
+    std::optional<std::string> upload_format;
+    std::optional<std::string> download_format;
 };
 
 struct ImportSummary {
@@ -88,7 +96,8 @@ struct ImportSummary {
 
 // Files one line of a log in `userlist` and counts what became of it in
 // `count`: how every line of a log, from a file or from memory, is taken in.
-void import_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist, LogReadCount& count);
+void import_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist, LogReadCount& count,
+                     const CustomLineFormat* custom = nullptr);
 // Counts a line too long to be read, in its place among the others.
 void import_overlong_line(LogReadCount& count);
 

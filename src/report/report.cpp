@@ -1,5 +1,6 @@
 #include "report.h"
 
+#include "client_settings/client_settings.h"
 #include "grid_texts/grid_texts.h"
 #include "grid_texts/import_summary_text.h"
 #include "log_import/import_run.h"
@@ -158,7 +159,12 @@ int run_report(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "brimwold-report: " << shown_folder << " is not a folder\n";
         return kReportUsageOrNoData;
     }
-    if (!import_logs(folder, userlist, prompts, summary, parsed->import)) {
+    // Lines in a format the user set in the client are read by it.
+    ImportOptions options = parsed->import;
+    const ClientLogSettings settings = find_client_log_settings(folder, this_users_places());
+    options.upload_format = settings.upload_format;
+    options.download_format = settings.download_format;
+    if (!import_logs(folder, userlist, prompts, summary, options)) {
         err << prompts.final_message << '\n';
         return prompts.unreadable ? kReportUnreadableLog : kReportUsageOrNoData;
     }

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "ClickableLabel.h"
+#include "client_settings/client_settings.h"
 #include "design_sizes.h"
 #include "MessageBoxPrompts.h"
 #include "frmSkippedLines.h"
@@ -257,7 +258,13 @@ void frmMain::cmdGenerate_Click()
     const ScopedCursor busy(Qt::WaitCursor);
     std::unique_ptr<ImportPrompts> prompts = make_prompts_(this);
     ImportSummary summary;
-    if (!import_logs(std::filesystem::path(folder.toStdU16String()), *userlist_, *prompts, summary)) return;
+    const std::filesystem::path logs(folder.toStdU16String());
+    // Lines in a format the user set in the client are read by it.
+    const ClientLogSettings settings = find_client_log_settings(logs, this_users_places());
+    ImportOptions options;
+    options.upload_format = settings.upload_format;
+    options.download_format = settings.download_format;
+    if (!import_logs(logs, *userlist_, *prompts, summary, options)) return;
     summary_ = summary;
     data_loaded_ = true;
     lblImportSummary->setText(grid_texts::import_summary_text(summary_));

@@ -191,6 +191,28 @@ TEST(report, CodePageFoundOrGiven)
     EXPECT_EQ(given.err.find("code page"), std::string::npos) << given.err;
 }
 
+// A format set in the client's settings reads its lines; one that lacks a
+// field the statistics need is named, and the built-in layouts read on.
+TEST(report, LinesInTheClientsOwnFormat)
+{
+    const TempFolder folder;
+    folder.write("DCPlusPlus.xml",
+                 "<?xml version=\"1.0\" encoding=\"utf-8\"?><DCPlusPlus><Settings>"
+                 "<LogFormatPostUpload type=\"string\">[%d.%m.%Y %H:%M] %[userNI] hat %[source] geholt: %[fileSI] Bytes, "
+                 "%[speed], %[time]</LogFormatPostUpload>"
+                 "<LogFormatPostDownload type=\"string\">%[target] from %[userNI]</LogFormatPostDownload>"
+                 "</Settings></DCPlusPlus>");
+    folder.write("Uploads.log", crlf_lines({"[11.02.2004 08:02] RiverStone hat Video\\Clip.mpg geholt: 10485760 Bytes, 48,77 KiB/s, 0:03:30",
+                                            "2004-02-11 09:41: MyList.bz2 uploaded to NightOwl, 98304 (98304), 512 B/s, 0:03:12"}));
+    folder.write("Downloads.log", kDownloads);
+    const Result r = report(kEnglish, {folder.path().string(), "--user", "RiverStone"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("RiverStone\t10.49\t0.00\nNightOwl\t0.10\t629.15\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Clip.mpg\t10,485.760\t00:03:30\t48.77\t2004-02-11\t08:02\n"), std::string::npos) << r.out;
+    EXPECT_EQ(r.err, "4 transfers read from Uploads.log and Downloads.log; 0 lines not understood; the custom download "
+                     "format has no %[fileSI], %[time]; its lines are read with the built-in layouts\n");
+}
+
 TEST(report, WriteErrorsAreReported)
 {
     const TempFolder folder;

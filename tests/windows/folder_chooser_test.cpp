@@ -36,7 +36,7 @@ private slots:
         TempFolder folder;
         std::filesystem::create_directory(folder.path() / "Logs");
         const QString logs = native(folder.path() / "Logs");
-        FolderBrowser dialog(nullptr, "Locate DC++ Log Files", logs);
+        FolderBrowser dialog(nullptr, "Locate DC++ Log Files", logs, {});
         QCOMPARE(dialog.windowTitle(), QString("Locate DC++ Log Files"));
         QVERIFY(dialog.isModal());
         QCOMPARE(dialog.selectedPath(), logs);
@@ -52,7 +52,7 @@ private slots:
     {
         TempFolder folder;
         std::filesystem::create_directory(folder.path() / "Logs");
-        FolderBrowser dialog(nullptr, "t", QString());
+        FolderBrowser dialog(nullptr, "t", QString(), {});
         QTest::keyClicks(dialog.pathEdit(), native(folder.path() / "Log"));
         QCOMPARE(dialog.selectedPath(), native(folder.path())); // the last folder typed in full
         QTest::keyClicks(dialog.pathEdit(), "s");
@@ -65,7 +65,7 @@ private slots:
         TempFolder folder;
         folder.write("Uploads.log", "x");
         std::filesystem::create_directory(folder.path() / "Logs");
-        FolderBrowser dialog(nullptr, "t", native(folder.path()));
+        FolderBrowser dialog(nullptr, "t", native(folder.path()), {});
         auto* model = dialog.tree()->model();
         const QModelIndex parent = dialog.tree()->currentIndex();
         if (model->canFetchMore(parent)) model->fetchMore(parent);
@@ -91,7 +91,7 @@ private slots:
     {
         TempFolder folder;
         std::filesystem::create_directories(folder.path() / ".dc++" / "Logs");
-        FolderBrowser dialog(nullptr, "t", native(folder.path()));
+        FolderBrowser dialog(nullptr, "t", native(folder.path()), {});
         auto* model = dialog.tree()->model();
         const QModelIndex parent = dialog.tree()->currentIndex();
         if (model->canFetchMore(parent)) model->fetchMore(parent);
@@ -112,7 +112,7 @@ private slots:
         std::filesystem::create_directory(folder.path() / "logs-today");
         const QString logs = native(folder.path() / "logs");
         {
-            FolderBrowser dialog(nullptr, "t", logs);
+            FolderBrowser dialog(nullptr, "t", logs, {});
             QCOMPARE(dialog.pathEdit()->text(), logs);
             dialog.selectPath(native(folder.path()));
             QCOMPARE(dialog.pathEdit()->text(), native(folder.path())); // follows the tree
@@ -170,7 +170,7 @@ private slots:
 
     void emptyStartFolderSelectsNothing()
     {
-        FolderBrowser dialog(nullptr, "t", QString());
+        FolderBrowser dialog(nullptr, "t", QString(), {});
         QCOMPARE(dialog.selectedPath(), QString());
         QVERIFY(!dialog.buttons()->button(QDialogButtonBox::Ok)->isEnabled());
     }

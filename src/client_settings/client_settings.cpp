@@ -1,0 +1,133 @@
+#include "client_settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <QXmlStreamReader>
+
+#include <system_error>
+
+namespace brimwold {
+
+namespace {
+
+constexpr const char* kSettingsFileName = "DCPlusPlus.xml";
+
+std::filesystem::path path_of(const QString& text)
+{
+    return text.isEmpty() ? std::filesystem::path() : std::filesystem::path(text.toStdU16String());
+}
+
+// A client's settings folder and the log folder it uses when LogDirectory
+// is not set.
+struct SettingsFolder {
+    std::filesystem::path folder;
+    std::filesystem::path default_logs;
+};
+
+std::vector<SettingsFolder> settings_folders(const UserPlaces& places)
+{
+    std::vector<SettingsFolder> folders;
+    const auto under = [](const std::filesystem::path& base, const char* relative) {
+        return base / std::filesystem::path(relative).make_preferred();
+    };
+    if (!places.home.empty()) {
+        const std::filesystem::path& home = places.home;
+        folders.push_back({under(home, ".dc++"), under(home, ".dc++/Logs")});
+        folders.push_back({under(home, ".config/eiskaltdc++"), under(home, ".local/share/eiskaltdc++/Logs")});
+        folders.push_back({under(home, ".local/share/eiskaltdc++"), under(home, ".local/share/eiskaltdc++/Logs")});
+        folders.push_back({under(home, ".airdcpp"), under(home, ".airdcpp/Logs")});
+        std::error_code ec;
+        const std::filesystem::path users = home / ".wine" / "drive_c" / "users";
+        for (std::filesystem::directory_iterator it(users, ec), end; !ec && it != end; it.increment(ec)) {
+            const std::filesystem::path logs = under(it->path(), "AppData/Local/DC++/Logs");
+            folders.push_back({under(it->path(), "AppData/Roaming/DC++"), logs});
+            folders.push_back({under(it->path(), "AppData/Local/DC++"), logs});
+        }
+    }
+    if (!places.local_app_data.empty()) {
+        const std::filesystem::path logs = places.local_app_data / "DC++" / "Logs";
+        if (!places.app_data.empty()) folders.push_back({places.app_data / "DC++", logs});
+        folders.push_back({places.local_app_data / "DC++", logs});
+    }
+    return folders;
+}
+
+bool same_folder(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::error_code ec;
+    if (std::filesystem::equivalent(a, b, ec)) return true;
+    return a.lexically_normal().native() == b.lexically_normal().native();
+}
+
+} // namespace
+
+UserPlaces this_users_places()
+{
+    UserPlaces places;
+    places.home = path_of(QDir::homePath());
+#ifdef _WIN32
+    places.local_app_data = path_of(qEnvironmentVariable("LOCALAPPDATA"));
+    places.app_data = path_of(qEnvironmentVariable("APPDATA"));
+    places.documents = path_of(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+    for (const char* variable : {"ProgramFiles", "ProgramFiles(x86)"}) {
+        if (const QString folder = qEnvironmentVariable(variable); !folder.isEmpty()) places.program_files.push_back(path_of(folder));
+    }
+#endif
+    return places;
+}
+
+std::optional<ClientSettingsFile> read_client_settings(const std::filesystem::path& file)
+{
+    QFile input(QString::fromStdU16String(file.u16string()));
+    if (!input.open(QIODevice::ReadOnly)) return std::nullopt;
+    QXmlStreamReader xml(&input);
+    ClientSettingsFile settings;
+    bool in_settings = false;
+    bool is_settings_file = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement()) {
+            if (xml.name() == QLatin1String("DCPlusPlus")) is_settings_file = true;
+            if (xml.name() == QLatin1String("Settings")) {
+                in_settings = true;
+                continue;
+            }
+            if (!in_settings) continue;
+            const QString name = xml.name().toString();
+            const std::string value = xml.readElementText(QXmlStreamReader::IncludeChildElements).toStdString();
+            if (name == QLatin1String("LogDirectory")) settings.log_directory = value;
+            if (name == QLatin1String("LogFormatPostUpload")) settings.upload_format = value;
+            if (name == QLatin1String("LogFormatPostDownload")) settings.download_format = value;
+        } else if (xml.isEndElement() && xml.name() == QLatin1String("Settings")) {
+            in_settings = false;
+        }
+    }
+    if (xml.hasError() || !is_settings_file) return std::nullopt;
+    return settings;
+}
+
+ClientLogSettings find_client_log_settings(const std::filesystem::path& log_folder, const UserPlaces& places)
+{
+    // Beside the logs (a client run from its own folder), then the clients'
+    // settings folders, each with the log folder it uses by default.
+    std::vector<SettingsFolder> folders{{log_folder, log_folder}, {log_folder.parent_path(), log_folder}};
+    const std::vector<SettingsFolder> clients = settings_folders(places);
+    folders.insert(folders.end(), clients.begin(), clients.end());
+    for (const SettingsFolder& candidate : folders) {
+        const std::filesystem::path file = candidate.folder / kSettingsFileName;
+        std::error_code ec;
+        if (!std::filesystem::is_regular_file(file, ec)) continue;
+        const std::optional<ClientSettingsFile> settings = read_client_settings(file);
+        if (!settings) continue;
+        const bool set = settings->log_directory && !settings->log_directory->empty();
+        const std::filesystem::path logs =
+            set ? std::filesystem::path(std::u8string(settings->log_directory->begin(), settings->log_directory->end()))
+                : candidate.default_logs;
+        if (!same_folder(logs, log_folder)) continue; // another client's, or another log folder
+        return {file, settings->upload_format, settings->download_format};
+    }
+    return {};
+}
+
+} // namespace brimwold
