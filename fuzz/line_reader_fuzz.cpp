@@ -23,24 +23,33 @@ bool has_control(std::string_view text)
     return false;
 }
 
+void check_record(const LogLineFields& fields, Direction direction)
+{
+    const clsFileProperties& record = fields.record;
+    BRIMWOLD_FUZZ_CHECK(!fields.nickname.empty());
+    BRIMWOLD_FUZZ_CHECK(is_valid_utf8(fields.nickname));
+    BRIMWOLD_FUZZ_CHECK(is_valid_utf8(record.FileName()));
+    BRIMWOLD_FUZZ_CHECK(!has_control(escape_for_display(fields.nickname)));
+    BRIMWOLD_FUZZ_CHECK(!has_control(escape_for_display(record.FileName())));
+    BRIMWOLD_FUZZ_CHECK(plausible(record.sizeComp()) && plausible(record.sizePart()));
+    BRIMWOLD_FUZZ_CHECK(plausible(record.speed()) && plausible(record.timetaken()));
+    BRIMWOLD_FUZZ_CHECK(record.fdate().size() == clsFileProperties::kDateLength);
+    BRIMWOLD_FUZZ_CHECK(record.ftime().size() == clsFileProperties::kTimeLength);
+    BRIMWOLD_FUZZ_CHECK(record.direction() == direction);
+}
+
+// Every line read in either direction and every code page.
 void check_line(std::string_view line)
 {
     BRIMWOLD_FUZZ_CHECK(line.size() <= kMaxLineBytes);
     BRIMWOLD_FUZZ_CHECK(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos);
     for (Direction direction : {Direction::upload, Direction::download}) {
-        const std::optional<LogLineFields> fields = read_log_line(line, direction);
-        if (!fields) continue;
-        const clsFileProperties& record = fields->record;
-        BRIMWOLD_FUZZ_CHECK(!fields->nickname.empty());
-        BRIMWOLD_FUZZ_CHECK(is_valid_utf8(fields->nickname));
-        BRIMWOLD_FUZZ_CHECK(is_valid_utf8(record.FileName()));
-        BRIMWOLD_FUZZ_CHECK(!has_control(escape_for_display(fields->nickname)));
-        BRIMWOLD_FUZZ_CHECK(!has_control(escape_for_display(record.FileName())));
-        BRIMWOLD_FUZZ_CHECK(plausible(record.sizeComp()) && plausible(record.sizePart()));
-        BRIMWOLD_FUZZ_CHECK(plausible(record.speed()) && plausible(record.timetaken()));
-        BRIMWOLD_FUZZ_CHECK(record.fdate().size() == clsFileProperties::kDateLength);
-        BRIMWOLD_FUZZ_CHECK(record.ftime().size() == clsFileProperties::kTimeLength);
-        BRIMWOLD_FUZZ_CHECK(record.direction() == direction);
+        for (CodePage code_page : kCodePages) {
+            SkipReason why = SkipReason::none;
+            const std::optional<LogLineFields> fields = read_log_line(line, direction, &why, code_page);
+            BRIMWOLD_FUZZ_CHECK(fields.has_value() == (why == SkipReason::none));
+            if (fields) check_record(*fields, direction);
+        }
     }
 }
 
