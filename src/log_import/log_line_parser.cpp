@@ -124,22 +124,31 @@ struct LineMiddle {
 };
 
 // The direction's marker words of every language, longest first, so that
-// where two start at the same place the longer wins.
-std::vector<std::string_view> markers_of(Direction direction)
-{
+// where two start at the same place the longer wins; and which bytes start
+// one, so most blanks are passed over at a glance.
+struct Markers {
     std::vector<std::string_view> words;
+    std::array<bool, 256> first_bytes{};
+};
+
+Markers markers_of(Direction direction)
+{
+    Markers markers;
     for (const MarkerWords& language : marker_words()) {
         const std::string_view word = direction == Direction::upload ? language.uploaded_to : language.downloaded_from;
-        if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
+        if (std::find(markers.words.begin(), markers.words.end(), word) != markers.words.end()) continue;
+        markers.words.push_back(word);
+        markers.first_bytes[static_cast<unsigned char>(word.front())] = true;
     }
-    std::stable_sort(words.begin(), words.end(), [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
-    return words;
+    std::stable_sort(markers.words.begin(), markers.words.end(),
+                     [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+    return markers;
 }
 
-const std::vector<std::string_view>& markers(Direction direction)
+const Markers& markers(Direction direction)
 {
-    static const std::vector<std::string_view> upload = markers_of(Direction::upload);
-    static const std::vector<std::string_view> download = markers_of(Direction::download);
+    static const Markers upload = markers_of(Direction::upload);
+    static const Markers download = markers_of(Direction::download);
     return direction == Direction::upload ? upload : download;
 }
 
@@ -148,11 +157,12 @@ const std::vector<std::string_view>& markers(Direction direction)
 // there is none.
 std::optional<std::pair<std::size_t, std::size_t>> find_marker(std::string_view middle, Direction direction)
 {
-    const std::vector<std::string_view>& words = markers(direction);
+    const Markers& known = markers(direction);
     for (std::size_t blank = middle.size(); blank-- > 0;) {
-        if (middle[blank] != ' ') continue;
+        if (middle[blank] != ' ' || blank + 1 == middle.size()) continue;
+        if (!known.first_bytes[static_cast<unsigned char>(middle[blank + 1])]) continue;
         const std::string_view rest = middle.substr(blank + 1);
-        for (std::string_view word : words) {
+        for (std::string_view word : known.words) {
             if (rest.size() > word.size() && rest[word.size()] == ' ' && rest.starts_with(word)) {
                 return std::pair{blank, blank + 1 + word.size()};
             }
@@ -200,8 +210,10 @@ std::optional<double> kilobytes_per_unit(std::string_view unit)
     for (std::string_view per_second : per_second_words()) {
         if (!unit.ends_with(per_second)) continue;
         const std::string_view size = unit.substr(0, unit.size() - per_second.size());
+        static constexpr std::array<double, 6> kKilobytesPer{1.0 / 1024, 1.0, 1024.0, 1024.0 * 1024, 1024.0 * 1024 * 1024,
+                                                              1024.0 * 1024 * 1024 * 1024};
         for (const SizeUnit& candidate : size_units()) {
-            if (candidate.name == size) return std::pow(1024.0, candidate.power - 1);
+            if (candidate.name == size) return kKilobytesPer[static_cast<std::size_t>(candidate.power)];
         }
     }
     return std::nullopt;
