@@ -3,6 +3,8 @@
 #include "text_decoding.h"
 
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <cerrno>
 #include <system_error>
 #include <utility>
@@ -26,16 +28,33 @@ constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 constexpr std::size_t kBlockSize = std::size_t{1} << 20;
 constexpr char16_t kReplacement = 0xFFFD;
 
-bool ends_line(char c) noexcept { return c == '\n' || c == '\r' || c == '\0'; }
+// Finds the next CR, LF or NUL of a block with memchr, one character at a
+// time, remembering where each was found so the block is searched about
+// once per character, however many lines it holds.
+class LineEndFinder {
+public:
+    explicit LineEndFinder(std::string_view bytes) : bytes_(bytes) {}
 
-// A plain loop: find_first_of would search the character set once per byte.
-std::size_t find_line_end(std::string_view bytes, std::size_t from) noexcept
-{
-    for (std::size_t i = from; i < bytes.size(); ++i) {
-        if (ends_line(bytes[i])) return i;
+    std::size_t next(std::size_t from) noexcept
+    {
+        std::size_t nearest = std::string_view::npos;
+        for (std::size_t k = 0; k < kEnds.size(); ++k) {
+            if (!searched_[k] || (found_[k] != std::string_view::npos && found_[k] < from)) {
+                const void* hit = from < bytes_.size() ? std::memchr(bytes_.data() + from, kEnds[k], bytes_.size() - from) : nullptr;
+                found_[k] = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - bytes_.data()) : std::string_view::npos;
+                searched_[k] = true;
+            }
+            nearest = std::min(nearest, found_[k]);
+        }
+        return nearest;
     }
-    return std::string_view::npos;
-}
+
+private:
+    static constexpr std::array<char, 3> kEnds{'\r', '\n', '\0'};
+    std::string_view bytes_;
+    std::array<std::size_t, 3> found_{};
+    std::array<bool, 3> searched_{};
+};
 
 std::size_t skip_nuls(std::string_view bytes, std::size_t from) noexcept
 {
@@ -139,8 +158,9 @@ void LogLineSplitter::split(std::string_view bytes)
         start = skip_nuls(bytes, start);
         if (start < bytes.size()) in_nul_run_ = false;
     }
+    LineEndFinder line_ends(bytes);
     while (true) {
-        const std::size_t end = find_line_end(bytes, start);
+        const std::size_t end = line_ends.next(start);
         if (end == std::string_view::npos) break;
         const std::string_view piece = bytes.substr(start, end - start);
         const char terminator = bytes[end];

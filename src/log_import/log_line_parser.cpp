@@ -237,6 +237,16 @@ std::optional<double> speed_in_kilobytes(std::string_view field)
     }
     const std::optional<double> factor = kilobytes_per_unit(unit);
     if (!factor) return std::nullopt;
+    if (whole.size() + fraction.size() <= 15) {
+        // Exact integers and an exact power of ten: the one rounding of the
+        // division gives what reading the decimal text gives.
+        static constexpr std::array<double, 16> kPowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+        std::uint64_t digits = 0;
+        for (char c : whole) digits = digits * 10 + static_cast<unsigned>(c - '0');
+        for (char c : fraction) digits = digits * 10 + static_cast<unsigned>(c - '0');
+        return static_cast<double>(digits) / kPowersOfTen[fraction.size()] * *factor;
+    }
     std::string text(number);
     if (mark != std::string_view::npos) text[mark] = '.';
     return leading_number(text) * *factor;

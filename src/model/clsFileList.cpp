@@ -23,10 +23,10 @@ namespace {
 bool has_folder(std::string_view path, std::string_view folder) noexcept
 {
     std::size_t start = 0;
-    for (std::size_t slash = path.find_first_of("\\/"); slash != std::string_view::npos;
-         slash = path.find_first_of("\\/", start)) {
-        if (path.substr(start, slash - start) == folder) return true;
-        start = slash + 1;
+    for (std::size_t at = 0; at < path.size(); ++at) {
+        if (path[at] != '\\' && path[at] != '/') continue;
+        if (path.substr(start, at - start) == folder) return true;
+        start = at + 1;
     }
     return false;
 }

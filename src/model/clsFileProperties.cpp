@@ -29,8 +29,11 @@ std::string clsFileProperties::sizeTheory() const
 
 std::string_view name_after_folders(std::string_view path) noexcept
 {
-    const std::size_t slash = path.find_last_of("\\/");
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+    // A plain loop: find_last_of would search the two-character set once per byte.
+    for (std::size_t at = path.size(); at-- > 0;) {
+        if (path[at] == '\\' || path[at] == '/') return path.substr(at + 1);
+    }
+    return path;
 }
 
 std::string plain_number_text(double value)

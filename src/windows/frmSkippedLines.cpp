@@ -23,11 +23,9 @@ frmSkippedLines::frmSkippedLines(QWidget* main_window) : QWidget(main_window, Qt
 
     lblSummary = new QLabel(this);
     lblSummary->setWordWrap(true);
-    fgSkipped = new FlexGrid(1, 4, 1, 0, this);
-    fgSkipped->setObjectName(QStringLiteral("fgSkipped"));
-    fgSkipped->setToolTip(QStringLiteral("Right click to copy or sort."));
-    fgSkipped->setBackColor(palette().color(QPalette::Base));
-    fgSkipped->setFixedColors(palette().color(QPalette::Button), palette().color(QPalette::ButtonText));
+    // Placed by the layout below, not by its twips.
+    fgSkipped = make_grid(this, QStringLiteral("fgSkipped"), 1, 4, 1, 0, {0, 0, 1440, 1440},
+                          QStringLiteral("Right click to copy or sort."), palette().color(QPalette::Base));
     set_grid_colours(fgSkipped);
     fgSkipped->setColWidth(kLogColumn, 1500);
     fgSkipped->setColWidth(kLineColumn, 800);

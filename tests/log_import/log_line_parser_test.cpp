@@ -1,3 +1,4 @@
+#include "log_import/duration_text.h"
 #include "log_import/log_line_parser.h"
 
 #include <gtest/gtest.h>
@@ -114,6 +115,17 @@ TEST(read_log_line, FieldsOfLaterClientsAfterTheTimeAreIgnored)
         read_upload(upload_line("file.bin", "bob", "1 (1)", "2.00 MiB/s", "0:00:10, AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA"));
     EXPECT_EQ(f.record.timetaken(), 10);
     EXPECT_EQ(f.record.speed(), 2048);
+}
+
+// The quick reading of short decimals gives what reading the text gives.
+TEST(speed_in_kilobytes, ShortDecimalsAsReadFromTheirText)
+{
+    for (const char* number : {"0.01", "12.50", "85.33", "1.1", "0.3", "999999999.99", "123456789012345", "1234567890.12345",
+                               "0.000000000000001", "12345678901234.5", "1234567890123456.7"}) {
+        const std::optional<double> speed = speed_in_kilobytes(std::string(number) + " kB/s");
+        ASSERT_TRUE(speed) << number;
+        EXPECT_EQ(*speed, leading_number(number)) << number;
+    }
 }
 
 TEST(speed_in_kilobytes, UnitsInBase1024)
