@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 #include <regex>
+#include <utility>
 
 namespace brimwold {
 
@@ -64,11 +65,17 @@ CustomLineFormat::CustomLineFormat(std::string_view format)
 {
     auto matcher = std::make_unique<Matcher>();
     std::string pattern;
+    std::string literal;
+    const auto end_literal = [&] {
+        if (!literal.empty()) literals_.push_back(std::exchange(literal, {}));
+    };
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%' || i + 1 == format.size()) {
             pattern += escaped(format[i]);
+            literal += format[i];
             continue;
         }
+        end_literal();
         const char next = format[++i];
         if (next == '[') {
             const std::size_t close = format.find(']', i);
@@ -96,6 +103,7 @@ CustomLineFormat::CustomLineFormat(std::string_view format)
         default: pattern += ".*?"; break; // names of days and months, time zones ...
         }
     }
+    end_literal();
     const auto has = [&](Role role) { return std::find(matcher->roles.begin(), matcher->roles.end(), role) != matcher->roles.end(); };
     if (!has(Role::size)) missing_.emplace_back("%[fileSI]");
     if (!has(Role::nickname)) missing_.emplace_back("%[userNI]");
@@ -112,8 +120,19 @@ CustomLineFormat& CustomLineFormat::operator=(CustomLineFormat&&) noexcept = def
 std::optional<LogLineFields> CustomLineFormat::read(std::string_view line, Direction direction, CodePage code_page) const
 {
     if (!matcher_ || direction == Direction::none || line.size() > kLongestCustomLine) return std::nullopt;
+    // A line without the format's fixed texts, in order, is none of its lines.
+    std::size_t from = 0;
+    for (const std::string& literal : literals_) {
+        const std::size_t at = line.find(literal, from);
+        if (at == std::string_view::npos) return std::nullopt;
+        from = at + literal.size();
+    }
     std::match_results<std::string_view::const_iterator> match;
-    if (!std::regex_match(line.begin(), line.end(), match, matcher_->pattern)) return std::nullopt;
+    try {
+        if (!std::regex_match(line.begin(), line.end(), match, matcher_->pattern)) return std::nullopt;
+    } catch (const std::regex_error&) { // too complex for the matcher: not one of its lines
+        return std::nullopt;
+    }
 
     std::string_view values[11] = {};
     bool seen[11] = {};

@@ -35,9 +35,12 @@ public:
 private:
     struct Matcher;
     std::unique_ptr<Matcher> matcher_;
+    std::vector<std::string> literals_; // the format's fixed texts, in order: a quick first test
     std::vector<std::string> missing_;
 };
 
-inline constexpr std::size_t kLongestCustomLine = 2048;
+// std::regex backtracks: its time on a line that nearly matches grows with the
+// cube of the line's length, so longer lines are left to the built-in layouts.
+inline constexpr std::size_t kLongestCustomLine = 1024;
 
 } // namespace brimwold
