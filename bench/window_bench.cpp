@@ -1,0 +1,118 @@
+// The windows on big lists, without a display (offscreen):
+//   bench/window_bench [--runs N]
+// View Files for one user with 283,000 records, sorting that list by name,
+// size and date, and sorting 200,000 users by nickname. Medians of N runs.
+
+#include "log_generator.h"
+#include "windows/frmMain.h"
+#include "windows/frmUserFiles.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace brimwold;
+
+class AnswerYes final : public ImportPrompts {
+public:
+    bool ask_yes_no(const ImportMessage&) override { return true; }
+    void tell(const ImportMessage&) override {}
+    void show_error(const ImportMessage&) override {}
+};
+
+// A main window loaded with the logs of `folder`.
+std::unique_ptr<frmMain> loaded_window(const std::filesystem::path& folder)
+{
+    auto window = std::make_unique<frmMain>();
+    const QString path = QString::fromStdString(folder.string());
+    window->setFolderChooser([path](QWidget*, const QString&, const QString&) { return path; });
+    window->setPromptsFactory([](QWidget*) { return std::make_unique<AnswerYes>(); });
+    window->cmdGenerate_Click();
+    return window;
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    return values[values.size() / 2];
+}
+
+template <typename Act>
+double median_ms(int runs, Act&& act)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        act();
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    return median(times);
+}
+
+// Sorts `grid` by column `col` the way the pop-up menu does.
+void sort_grid(FlexGrid& grid, int col, bool ascending)
+{
+    grid.setCol(col);
+    grid.setSort(ascending ? 1 : 2);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    int runs = 5;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
+    }
+    const std::filesystem::path base = std::filesystem::temp_directory_path() / "brimwold-window-bench";
+
+    // One user with 283,000 uploads: every line of the upload log is his.
+    const std::filesystem::path one_user = base / "one-user";
+    std::filesystem::create_directories(one_user);
+    bench::GeneratorOptions big_list;
+    big_list.lines = 566000;
+    big_list.users = 1;
+    bench::generate_logs(one_user, big_list);
+    const std::unique_ptr<frmMain> window = loaded_window(one_user);
+    const double view_files = median_ms(runs, [&] {
+        window->cmdViewFiles_Click();
+        window->fileListWindow()->hide();
+    });
+    FlexGrid& files = *window->fileListWindow()->fgUserFiles;
+    const int rows = files.Rows() - 1;
+    const double by_name = median_ms(runs, [&] { sort_grid(files, 0, true); });
+    const double by_size = median_ms(runs, [&] { sort_grid(files, 6, false); });
+    const double by_date = median_ms(runs, [&] { sort_grid(files, 4, true); });
+
+    // 200,000 distinct users.
+    const std::filesystem::path many_users = base / "many-users";
+    std::filesystem::create_directories(many_users);
+    bench::GeneratorOptions crowd;
+    crowd.lines = 1000000;
+    crowd.users = 200000;
+    crowd.even_users = true;
+    bench::generate_logs(many_users, crowd);
+    const std::unique_ptr<frmMain> crowded = loaded_window(many_users);
+    const int users = crowded->fgUsers->Rows() - 1;
+    const double users_by_nickname = median_ms(runs, [&] { sort_grid(*crowded->fgUsers, 0, true); });
+    std::filesystem::remove_all(base);
+
+    std::printf("View Files, %d records:            %8.1f ms\n", rows, view_files);
+    std::printf("sort them by name:                  %8.1f ms\n", by_name);
+    std::printf("sort them by size:                  %8.1f ms\n", by_size);
+    std::printf("sort them by date:                  %8.1f ms\n", by_date);
+    std::printf("sort %d users by nickname:      %8.1f ms\n", users, users_by_nickname);
+    std::printf("(medians of %d runs)\n", runs);
+    return 0;
+}
