@@ -1,6 +1,7 @@
 // Import speed on generated logs: bench/import_bench [--benchmark_filter=...]
 // The logs are written once into a temp folder and removed at the end.
 
+#include "answer_yes.h"
 #include "log_import/import_run.h"
 #include "log_import/log_line_parser.h"
 
@@ -15,12 +16,7 @@ namespace {
 
 using namespace brimwold;
 
-class AnswerYes final : public ImportPrompts {
-public:
-    bool ask_yes_no(const ImportMessage&) override { return true; }
-    void tell(const ImportMessage&) override {}
-    void show_error(const ImportMessage&) override {}
-};
+using bench::AnswerYes;
 
 std::string base32(std::mt19937& random)
 {

@@ -3,6 +3,7 @@
 // View Files for one user with 283,000 records, sorting that list by name,
 // size and date, and sorting 200,000 users by nickname. Medians of N runs.
 
+#include "answer_yes.h"
 #include "log_generator.h"
 #include "windows/frmMain.h"
 #include "windows/frmUserFiles.h"
@@ -21,12 +22,7 @@ namespace {
 
 using namespace brimwold;
 
-class AnswerYes final : public ImportPrompts {
-public:
-    bool ask_yes_no(const ImportMessage&) override { return true; }
-    void tell(const ImportMessage&) override {}
-    void show_error(const ImportMessage&) override {}
-};
+using bench::AnswerYes;
 
 // A main window loaded with the logs of `folder`.
 std::unique_ptr<frmMain> loaded_window(const std::filesystem::path& folder)

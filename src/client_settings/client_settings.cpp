@@ -130,4 +130,12 @@ ClientLogSettings find_client_log_settings(const std::filesystem::path& log_fold
     return {};
 }
 
+ImportOptions with_client_log_formats(ImportOptions options, const std::filesystem::path& log_folder)
+{
+    const ClientLogSettings settings = find_client_log_settings(log_folder, this_users_places());
+    options.upload_format = settings.upload_format;
+    options.download_format = settings.download_format;
+    return options;
+}
+
 } // namespace brimwold

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "log_import/import_run.h"
 #include "log_import/log_places.h"
 
 #include <filesystem>
@@ -24,6 +25,10 @@ struct ClientLogSettings {
 // that folder counts, or, when it sets none, whose client writes its logs
 // there by default.
 ClientLogSettings find_client_log_settings(const std::filesystem::path& log_folder, const UserPlaces& places);
+
+// `options` with the line formats of the running user's client settings for
+// the logs of `log_folder`, so lines in a format the user set are read by it.
+ImportOptions with_client_log_formats(ImportOptions options, const std::filesystem::path& log_folder);
 
 // The settings of one settings file: the log formats and LogDirectory.
 struct ClientSettingsFile {

@@ -1,11 +1,9 @@
 #include "custom_format.h"
 
 #include "duration_text.h"
-#include "text_decoding.h"
 
 #include <algorithm>
 #include <array>
-#include <cmath>
 #include <regex>
 #include <utility>
 
@@ -51,8 +49,6 @@ std::string escaped(char c)
     static constexpr std::string_view kSpecial = "\\^$.|?*+()[]{}/";
     return kSpecial.find(c) == std::string_view::npos ? std::string(1, c) : std::string{'\\', c};
 }
-
-bool plausible(double value) noexcept { return std::isfinite(value) && value >= 0 && value <= kLargestPlausibleNumber; }
 
 } // namespace
 
@@ -148,29 +144,24 @@ std::optional<LogLineFields> CustomLineFormat::read(std::string_view line, Direc
     const auto value = [&](Role role) { return values[static_cast<std::size_t>(role)]; };
     if (value(Role::nickname).empty()) return std::nullopt;
 
-    const double size = leading_number(value(Role::size));
-    const double part = value(Role::part).empty() ? size : leading_number(value(Role::part));
     const std::optional<double> speed = value(Role::speed).empty() ? std::optional<double>(0.0)
                                                                    : speed_in_kilobytes(value(Role::speed));
-    const double seconds = parse_duration(value(Role::time));
-    if (!speed || !plausible(size) || !plausible(part) || !plausible(*speed) || !plausible(seconds)) return std::nullopt;
-
-    std::string scratch;
-    LogLineFields fields{std::string(decode_log_field(value(Role::nickname), scratch, code_page)), {}};
-    clsFileProperties& record = fields.record;
-    record.set_FileName(std::string(decode_log_field(value(Role::file), scratch, code_page)));
-    record.set_sizeComp(size);
-    record.set_sizePart(part);
+    if (!speed) return std::nullopt;
+    TransferParts parts{value(Role::nickname), value(Role::file), {}, {}, leading_number(value(Role::size)), 0, *speed,
+                        parse_duration(value(Role::time))};
+    parts.part = value(Role::part).empty() ? parts.size : leading_number(value(Role::part));
+    if (!has_plausible_numbers(parts)) return std::nullopt;
+    std::string date;
     if (!value(Role::year).empty() && !value(Role::month).empty() && !value(Role::day).empty()) {
-        record.set_fdate(std::string(value(Role::year)) + '-' + std::string(value(Role::month)) + '-' + std::string(value(Role::day)));
+        date.append(value(Role::year)).append(1, '-').append(value(Role::month)).append(1, '-').append(value(Role::day));
     }
+    std::string time;
     if (!value(Role::hour).empty() && !value(Role::minute).empty()) {
-        record.set_ftime(std::string(value(Role::hour)) + ':' + std::string(value(Role::minute)));
+        time.append(value(Role::hour)).append(1, ':').append(value(Role::minute));
     }
-    record.set_timetaken(seconds);
-    record.set_speed(*speed);
-    record.set_ulordl(direction_word(direction));
-    return fields;
+    parts.date = date;
+    parts.time = time;
+    return make_transfer(parts, direction, code_page);
 }
 
 } // namespace brimwold

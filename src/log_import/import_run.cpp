@@ -87,7 +87,6 @@ void import_overlong_line(LogReadCount& count)
 
 namespace {
 
-// Reads one log into the list; false (after the error box) when it cannot be read.
 // The direction's custom line format, if one is set and usable.
 std::optional<CustomLineFormat> custom_format(std::string_view ulordl, const ImportOptions& options, LogReadCount& count)
 {
@@ -99,10 +98,12 @@ std::optional<CustomLineFormat> custom_format(std::string_view ulordl, const Imp
     return format;
 }
 
+// Reads one log file into the list; false (after the error box) when it
+// cannot be read.
 bool read_log(const std::filesystem::path& path, std::string_view ulordl, clsUserlist& userlist,
-              ImportPrompts& prompts, const ImportOptions& options, LogReadCount& count)
+              ImportPrompts& prompts, const ImportOptions& options, const CustomLineFormat* custom,
+              LogReadCount& count)
 {
-    const std::optional<CustomLineFormat> custom = custom_format(ulordl, options, count);
     if (count.files.empty()) count.path = path;
     count.files.push_back(path);
     count.lines_in_file = 0;
@@ -115,7 +116,7 @@ bool read_log(const std::filesystem::path& path, std::string_view ulordl, clsUse
                 if (!count.code_page && !is_valid_utf8(line)) {
                     count.code_page = options.code_page ? *options.code_page : decide_code_page(path);
                 }
-                import_log_line(line, ulordl, userlist, count, custom ? &*custom : nullptr);
+                import_log_line(line, ulordl, userlist, count, custom);
             },
             [&] { import_overlong_line(count); });
     } catch (const std::bad_alloc&) {
@@ -141,9 +142,11 @@ std::optional<bool> find_and_read_log(const std::filesystem::path& folder, std::
         prompts.show_error(cannot_read_message(search.failure_path, *search.failure));
         return false;
     }
+    const std::optional<CustomLineFormat> custom = custom_format(ulordl, options, count);
+    const CustomLineFormat* format = custom ? &*custom : nullptr;
     if (search.found) {
         count.passed_over = search.passed_over;
-        return read_log(*search.found, ulordl, userlist, prompts, options, count);
+        return read_log(*search.found, ulordl, userlist, prompts, options, format, count);
     }
     // No log of the usual name: maybe one per period.
     const DatedLogs dated = find_dated_logs(folder, ulordl);
@@ -154,7 +157,7 @@ std::optional<bool> find_and_read_log(const std::filesystem::path& folder, std::
     count.finished_downloads_only = dated.files.empty() && dated.finished_downloads;
     if (dated.files.empty()) return std::nullopt;
     for (const std::filesystem::path& file : dated.files) {
-        if (!read_log(file, ulordl, userlist, prompts, options, count)) return false;
+        if (!read_log(file, ulordl, userlist, prompts, options, format, count)) return false;
     }
     return true;
 }

@@ -352,7 +352,6 @@ LogReadResult read_log_lines(const std::filesystem::path& path, std::function<vo
         splitter.feed({block.data(), static_cast<std::size_t>(n)});
     }
     splitter.finish();
-    result.overlong_lines = splitter.overlong_lines();
     result.changed_while_read = total < size || !log.unchanged(path);
     return result;
 }

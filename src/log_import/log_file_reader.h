@@ -16,7 +16,6 @@ inline constexpr std::size_t kMaxLineBytes = std::size_t{1} << 20;
 // What reading one log gave besides its lines.
 struct LogReadResult {
     std::optional<std::string> failure; // the system's reason when the log could not be read
-    std::int64_t overlong_lines = 0;    // lines longer than kMaxLineBytes, skipped
     bool changed_while_read = false;    // the file shrank or was replaced during the read
 };
 

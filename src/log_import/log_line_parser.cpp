@@ -112,12 +112,6 @@ std::optional<std::pair<std::string_view, std::size_t>> last_field(std::string_v
     return std::pair{text.substr(start, end - start), at};
 }
 
-// Finite, not negative, and small enough to count whole units exactly.
-bool is_plausible(double value) noexcept
-{
-    return std::isfinite(value) && value >= 0 && value <= kLargestPlausibleNumber;
-}
-
 struct LineMiddle {
     std::string_view file_name;
     std::string_view nickname;
@@ -319,27 +313,38 @@ std::optional<LogLineFields> take_apart(std::string_view line, Direction directi
         split_middle(line.substr(prefix->body, sizes->second - prefix->body), direction, why);
     if (!middle) return std::nullopt;
 
-    const double seconds = parse_duration(time->first);
-    if (!is_plausible(size) || !is_plausible(part) || !is_plausible(*speed) || !is_plausible(seconds)) {
+    const TransferParts parts{middle->nickname, middle->file_name, prefix->date, prefix->time,
+                              size, part, *speed, parse_duration(time->first)};
+    if (!has_plausible_numbers(parts)) {
         why = SkipReason::implausible_number;
         return std::nullopt;
     }
-
-    std::string scratch;
-    LogLineFields fields{std::string(decode_log_field(middle->nickname, scratch, code_page)), {}};
-    clsFileProperties& rec = fields.record;
-    rec.set_FileName(std::string(decode_log_field(middle->file_name, scratch, code_page)));
-    rec.set_sizeComp(size);
-    rec.set_sizePart(part);
-    rec.set_fdate(prefix->date);
-    rec.set_ftime(prefix->time);
-    rec.set_timetaken(seconds);
-    rec.set_speed(*speed);
-    rec.set_ulordl(direction_word(direction));
-    return fields;
+    return make_transfer(parts, direction, code_page);
 }
 
 } // namespace
+
+bool has_plausible_numbers(const TransferParts& parts) noexcept
+{
+    const auto plausible = [](double value) { return std::isfinite(value) && value >= 0 && value <= kLargestPlausibleNumber; };
+    return plausible(parts.size) && plausible(parts.part) && plausible(parts.speed) && plausible(parts.seconds);
+}
+
+LogLineFields make_transfer(const TransferParts& parts, Direction direction, CodePage code_page)
+{
+    std::string scratch;
+    LogLineFields fields{std::string(decode_log_field(parts.nickname, scratch, code_page)), {}};
+    clsFileProperties& record = fields.record;
+    record.set_FileName(std::string(decode_log_field(parts.file_name, scratch, code_page)));
+    record.set_sizeComp(parts.size);
+    record.set_sizePart(parts.part);
+    record.set_fdate(parts.date);
+    record.set_ftime(parts.time);
+    record.set_timetaken(parts.seconds);
+    record.set_speed(parts.speed);
+    record.set_ulordl(direction_word(direction));
+    return fields;
+}
 
 std::optional<LogLineFields> read_log_line(std::string_view line, Direction direction, SkipReason* why,
                                            CodePage code_page)

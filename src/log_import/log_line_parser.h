@@ -40,6 +40,24 @@ struct LogLineFields {
 // no longer counts whole units, and no real transfer comes near it.
 inline constexpr double kLargestPlausibleNumber = 9007199254740992.0; // 2^53
 
+// The parts of a transfer as a layout (built-in or the user's) found them.
+struct TransferParts {
+    std::string_view nickname;  // the line's bytes
+    std::string_view file_name; // the line's bytes
+    std::string_view date;      // "YYYY-MM-DD", or empty
+    std::string_view time;      // "HH:MM", or empty
+    double size = 0;
+    double part = 0;
+    double speed = 0;   // kB/s
+    double seconds = 0;
+};
+// Whether every number is one a real transfer can give: finite, not
+// negative, at most kLargestPlausibleNumber.
+bool has_plausible_numbers(const TransferParts& parts) noexcept;
+// The nickname and record of those parts, nickname and file name each read
+// as UTF-8, or in `code_page` when they are not UTF-8.
+LogLineFields make_transfer(const TransferParts& parts, Direction direction, CodePage code_page);
+
 // Takes one log line (its bytes, without the line end) apart for the given
 // direction, in any layout the DC++-family clients have written since 2002:
 //   PREFIX FILE MARKER NICK[ (CID)], SIZE (PART), SPEED, TIME[, HASH]

@@ -6,8 +6,8 @@
 #include "log_import/import_run.h"
 #include "model/display_escape.h"
 
-#include <algorithm>
 #include <cerrno>
+#include <charconv>
 #include <optional>
 #include <system_error>
 
@@ -36,10 +36,11 @@ std::optional<ReportArguments> parse_arguments(const std::vector<std::string>& a
             parsed.skipped = true;
         } else if (args[i] == "--codepage") {
             if (i + 1 >= args.size() || parsed.import.code_page) return std::nullopt;
-            const std::string& number = args[++i];
-            const bool digits = !number.empty() && number.size() <= 4
-                             && std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
-            parsed.import.code_page = digits ? code_page_from_number(std::stoi(number)) : std::nullopt;
+            const std::string& text = args[++i];
+            int number = 0;
+            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+            if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+            parsed.import.code_page = code_page_from_number(number);
             if (!parsed.import.code_page) return std::nullopt;
         } else if (!have_folder && !args[i].starts_with("--")) {
             parsed.folder = args[i];
@@ -159,12 +160,7 @@ int run_report(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "brimwold-report: " << shown_folder << " is not a folder\n";
         return kReportUsageOrNoData;
     }
-    // Lines in a format the user set in the client are read by it.
-    ImportOptions options = parsed->import;
-    const ClientLogSettings settings = find_client_log_settings(folder, this_users_places());
-    options.upload_format = settings.upload_format;
-    options.download_format = settings.download_format;
-    if (!import_logs(folder, userlist, prompts, summary, options)) {
+    if (!import_logs(folder, userlist, prompts, summary, with_client_log_formats(parsed->import, folder))) {
         err << prompts.final_message << '\n';
         return prompts.unreadable ? kReportUnreadableLog : kReportUsageOrNoData;
     }

@@ -259,12 +259,7 @@ void frmMain::cmdGenerate_Click()
     std::unique_ptr<ImportPrompts> prompts = make_prompts_(this);
     ImportSummary summary;
     const std::filesystem::path logs(folder.toStdU16String());
-    // Lines in a format the user set in the client are read by it.
-    const ClientLogSettings settings = find_client_log_settings(logs, this_users_places());
-    ImportOptions options;
-    options.upload_format = settings.upload_format;
-    options.download_format = settings.download_format;
-    if (!import_logs(logs, *userlist_, *prompts, summary, options)) return;
+    if (!import_logs(logs, *userlist_, *prompts, summary, with_client_log_formats({}, logs))) return;
     summary_ = summary;
     data_loaded_ = true;
     lblImportSummary->setText(grid_texts::import_summary_text(summary_));
@@ -309,9 +304,14 @@ void frmMain::fit_value_columns()
     const QFontMetrics metrics(fgUsers->font());
     int users_added = 0;
     for (int col : {1, 2}) {
-        QStringList texts;
-        for (int row = 1; row < fgUsers->Rows(); ++row) texts << fgUsers->TextMatrix(row, col);
-        users_added += fgUsers->widenColumnToFit(col, widest(texts, metrics));
+        // Every row has the same number format, so the longest is the widest:
+        // one text measured, not one per user.
+        QString longest;
+        for (int row = 1; row < fgUsers->Rows(); ++row) {
+            const QString text = fgUsers->TextMatrix(row, col);
+            if (text.size() > longest.size()) longest = text;
+        }
+        users_added += fgUsers->widenColumnToFit(col, longest);
     }
 
     const std::array<grid_texts::StatisticsRow, 7> totals = grid_texts::total_stats_values(*userlist_);
