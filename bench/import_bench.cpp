@@ -78,15 +78,14 @@ void BM_ImportAndTally(benchmark::State& state)
     const int lines = static_cast<int>(state.range(0));
     const GeneratedLogs logs(lines, static_cast<int>(state.range(1)));
     for (auto _ : state) {
-        clsUserlist users;
         AnswerYes prompts;
-        ImportSummary summary;
-        if (!import_logs(logs.folder(), users, prompts, summary)
-            || summary.uploads.not_understood + summary.downloads.not_understood > 0) {
+        const LoadResult loaded = load_folder(logs.folder(), prompts);
+        if (loaded.outcome != LoadOutcome::read
+            || loaded.summary.uploads.not_understood + loaded.summary.downloads.not_understood > 0) {
             state.SkipWithError("import failed or skipped lines");
+            break;
         }
-        run_statistics_passes(users);
-        benchmark::DoNotOptimize(users.size_total_UL());
+        benchmark::DoNotOptimize(loaded.users->size_total_UL());
     }
     state.SetItemsProcessed(state.iterations() * 2 * lines);
     state.SetBytesProcessed(state.iterations() * logs.bytes());

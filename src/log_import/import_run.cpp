@@ -7,6 +7,9 @@
 #include "text_decoding.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
+#include <thread>
 #include <new>
 #include <optional>
 
@@ -98,68 +101,160 @@ std::optional<CustomLineFormat> custom_format(std::string_view ulordl, const Imp
     return format;
 }
 
-// Reads one log file into the list; false (after the error box) when it
-// cannot be read.
-bool read_log(const std::filesystem::path& path, std::string_view ulordl, clsUserlist& userlist,
-              ImportPrompts& prompts, const ImportOptions& options, const CustomLineFormat* custom,
-              LogReadCount& count)
-{
-    if (count.files.empty()) count.path = path;
-    count.files.push_back(path);
-    count.lines_in_file = 0;
-    LogReadResult result;
-    try {
-        result = read_log_lines(
-            path,
-            [&](std::string_view line) {
-                // The first line that is not UTF-8 settles the log's code page.
-                if (!count.code_page && !is_valid_utf8(line)) {
-                    count.code_page = options.code_page ? *options.code_page : decide_code_page(path);
-                }
-                import_log_line(line, ulordl, userlist, count, custom);
-            },
-            [&] { import_overlong_line(count); });
-    } catch (const std::bad_alloc&) {
-        result.failure = std::string(kOutOfMemoryReason);
-    }
-    if (result.failure) {
-        prompts.show_error(cannot_read_message(path, *result.failure));
-        return false;
-    }
-    if (result.changed_while_read) count.changed.push_back(path);
-    count.read = true;
-    return true;
-}
+// Where one direction's log is, before it is read.
+struct LocatedLog {
+    std::vector<std::filesystem::path> files; // none: the log is missing
+    std::vector<std::filesystem::path> passed_over;
+    bool finished_downloads_only = false;
+    std::optional<ImportMessage> failure;
+};
 
-// Looks for one log and reads it. Nothing when it is missing; false when it
-// is there but cannot be read.
-std::optional<bool> find_and_read_log(const std::filesystem::path& folder, std::string_view name,
-                                      std::string_view ulordl, clsUserlist& userlist, ImportPrompts& prompts,
-                                      const ImportOptions& options, LogReadCount& count)
+LocatedLog locate_log(const std::filesystem::path& folder, std::string_view name, std::string_view ulordl)
 {
+    LocatedLog located;
     const LogFileSearch search = find_log_file(folder, name);
     if (search.failure) {
-        prompts.show_error(cannot_read_message(search.failure_path, *search.failure));
-        return false;
+        located.failure = cannot_read_message(search.failure_path, *search.failure);
+        return located;
     }
-    const std::optional<CustomLineFormat> custom = custom_format(ulordl, options, count);
-    const CustomLineFormat* format = custom ? &*custom : nullptr;
     if (search.found) {
-        count.passed_over = search.passed_over;
-        return read_log(*search.found, ulordl, userlist, prompts, options, format, count);
+        located.files.push_back(*search.found);
+        located.passed_over = search.passed_over;
+        return located;
     }
     // No log of the usual name: maybe one per period.
-    const DatedLogs dated = find_dated_logs(folder, ulordl);
+    DatedLogs dated = find_dated_logs(folder, ulordl);
     if (dated.failure) {
-        prompts.show_error(cannot_read_message(dated.failure_path, *dated.failure));
-        return false;
+        located.failure = cannot_read_message(dated.failure_path, *dated.failure);
+        return located;
     }
-    count.finished_downloads_only = dated.files.empty() && dated.finished_downloads;
-    if (dated.files.empty()) return std::nullopt;
-    for (const std::filesystem::path& file : dated.files) {
-        if (!read_log(file, ulordl, userlist, prompts, options, format, count)) return false;
+    located.finished_downloads_only = dated.files.empty() && dated.finished_downloads;
+    located.files = std::move(dated.files);
+    return located;
+}
+
+// Thrown out of the line loop when the run is to end early.
+struct ReadStopped {};
+
+// One direction's log read into a user list of its own, so the two logs
+// can be read at the same time.
+struct DirectionRead {
+    clsUserlist users;
+    LogReadCount count;
+    std::optional<ImportMessage> error; // the log could not be read
+    bool stopped = false;               // the user or the other log ended the run
+    std::exception_ptr fault;           // anything else that went wrong, for the caller
+};
+
+class DirectionReader {
+public:
+    DirectionReader(std::string_view ulordl, const ImportOptions& options, LoadControl* control,
+                    std::atomic<std::uint64_t>* bytes_done, const std::atomic<bool>& abandon, DirectionRead& into)
+        : ulordl_(ulordl), options_(options), control_(control), bytes_done_(bytes_done), abandon_(abandon), into_(into)
+    {
     }
-    return true;
+
+    void read(const LocatedLog& log)
+    {
+        LogReadCount& count = into_.count;
+        count.passed_over = log.passed_over;
+        count.finished_downloads_only = log.finished_downloads_only;
+        const std::optional<CustomLineFormat> custom = custom_format(ulordl_, options_, count);
+        const CustomLineFormat* format = custom ? &*custom : nullptr;
+        try {
+            for (const std::filesystem::path& file : log.files) {
+                if (!read_file(file, format)) return;
+            }
+        } catch (const ReadStopped&) {
+            into_.stopped = true;
+        }
+    }
+
+private:
+    bool stop_wanted() const
+    {
+        return abandon_.load(std::memory_order_relaxed) || (control_ && control_->stop_wanted());
+    }
+
+    void report_bytes(std::uint64_t bytes)
+    {
+        if (bytes_done_) bytes_done_->fetch_add(bytes, std::memory_order_relaxed);
+    }
+
+    // Reads one log file into the list; false when it cannot be read.
+    bool read_file(const std::filesystem::path& path, const CustomLineFormat* custom)
+    {
+        LogReadCount& count = into_.count;
+        if (count.files.empty()) count.path = path;
+        count.files.push_back(path);
+        count.lines_in_file = 0;
+        // Progress and the stop flag are looked at every few thousand lines,
+        // not per line, so the two readers do not share a cache line per line.
+        constexpr std::int64_t kLinesPerCheck = 4096;
+        std::uint64_t unreported = 0;
+        std::uint64_t counted = 0;
+        std::int64_t until_check = kLinesPerCheck;
+        const auto after_line = [&](std::size_t bytes) {
+            unreported += bytes + 1;
+            counted += bytes + 1;
+            if (--until_check > 0) return;
+            until_check = kLinesPerCheck;
+            report_bytes(unreported);
+            unreported = 0;
+            if (control_ && control_->on_progress) control_->on_progress();
+            if (stop_wanted()) throw ReadStopped{};
+        };
+        if (stop_wanted()) throw ReadStopped{};
+        LogReadResult result;
+        try {
+            result = read_log_lines(
+                path,
+                [&](std::string_view line) {
+                    // The first line that is not UTF-8 settles the log's code page.
+                    if (!count.code_page && !is_valid_utf8(line)) {
+                        count.code_page = options_.code_page ? *options_.code_page : decide_code_page(path);
+                    }
+                    import_log_line(line, ulordl_, into_.users, count, custom);
+                    after_line(line.size());
+                },
+                [&] {
+                    import_overlong_line(count);
+                    after_line(kMaxLineBytes);
+                });
+        } catch (const std::bad_alloc&) {
+            result.failure = std::string(kOutOfMemoryReason);
+        }
+        report_bytes(unreported);
+        if (result.failure) {
+            into_.error = cannot_read_message(path, *result.failure);
+            return false;
+        }
+        if (result.changed_while_read) count.changed.push_back(path);
+        // Line ends of two bytes and a byte-order mark were not counted.
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(path, error);
+        if (!error && size > counted) report_bytes(size - counted);
+        count.read = true;
+        return true;
+    }
+
+    std::string_view ulordl_;
+    const ImportOptions& options_;
+    LoadControl* control_;
+    std::atomic<std::uint64_t>* bytes_done_;
+    const std::atomic<bool>& abandon_;
+    DirectionRead& into_;
+};
+
+std::uint64_t bytes_of(const LocatedLog& log)
+{
+    std::uint64_t bytes = 0;
+    for (const std::filesystem::path& file : log.files) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(file, error);
+        if (!error) bytes += size;
+    }
+    return bytes;
 }
 
 } // namespace
@@ -174,25 +269,102 @@ CodePage decide_code_page(const std::filesystem::path& log)
     return vote.decide();
 }
 
-bool import_logs(const std::filesystem::path& folder, clsUserlist& userlist, ImportPrompts& prompts,
-                 ImportSummary& summary, const ImportOptions& options)
+LoadOutcome import_logs(const std::filesystem::path& folder, clsUserlist& userlist, ImportPrompts& prompts,
+                        ImportSummary& summary, const ImportOptions& options, LoadControl* control)
 {
     summary = {};
-    const std::optional<bool> uploads = find_and_read_log(folder, kUploadLogName, kUploadWord, userlist, prompts, options, summary.uploads);
-    if (uploads == false) return false;
-    if (!uploads && !prompts.ask_yes_no(uploads_missing_message())) return false;
+    const LocatedLog uploads = locate_log(folder, kUploadLogName, kUploadWord);
+    if (uploads.failure) {
+        prompts.show_error(*uploads.failure);
+        return LoadOutcome::unreadable;
+    }
+    if (uploads.files.empty()) {
+        summary.uploads.finished_downloads_only = uploads.finished_downloads_only;
+        if (!prompts.ask_yes_no(uploads_missing_message())) return LoadOutcome::stopped;
+    }
+    if (control && control->stop_wanted()) return LoadOutcome::stopped;
 
-    const std::optional<bool> downloads =
-        find_and_read_log(folder, kDownloadLogName, kDownloadWord, userlist, prompts, options, summary.downloads);
-    if (downloads == false) return false;
-    if (!downloads) {
+    // The upload log is read on a thread of its own while this one finds and
+    // reads the download log. Users still come in the order of a reading
+    // one log after the other: the upload log's, then the download log's new
+    // ones; each user's records likewise, and each direction's sums are added
+    // in file order by one thread, so every figure is what a single reader
+    // gives. A failed upload log ends the download read too, as its error is
+    // the one shown.
+    std::atomic<bool> uploads_failed{false};
+    const std::atomic<bool> never{false};
+    DirectionRead up;
+    DirectionRead down;
+    std::atomic<std::uint64_t>* up_bytes = control ? &control->uploads_bytes_done : nullptr;
+    std::atomic<std::uint64_t>* down_bytes = control ? &control->downloads_bytes_done : nullptr;
+    std::thread upload_reader;
+    if (!uploads.files.empty()) {
+        if (control) control->uploads_bytes_total = bytes_of(uploads);
+        upload_reader = std::thread([&] {
+            try {
+                DirectionReader(kUploadWord, options, control, up_bytes, never, up).read(uploads);
+            } catch (...) {
+                up.fault = std::current_exception();
+            }
+            if (up.error || up.fault) uploads_failed = true;
+        });
+    }
+    LocatedLog downloads;
+    try {
+        downloads = locate_log(folder, kDownloadLogName, kDownloadWord);
+        if (!downloads.failure && !downloads.files.empty()) {
+            if (control) control->downloads_bytes_total = bytes_of(downloads);
+            DirectionReader(kDownloadWord, options, control, down_bytes, uploads_failed, down).read(downloads);
+        }
+    } catch (...) {
+        down.fault = std::current_exception();
+    }
+    if (upload_reader.joinable()) upload_reader.join();
+
+    if (up.fault) std::rethrow_exception(up.fault);
+    summary.uploads = std::move(up.count);
+    summary.uploads.finished_downloads_only = uploads.finished_downloads_only;
+    if (up.error) {
+        prompts.show_error(*up.error);
+        return LoadOutcome::unreadable;
+    }
+    if (up.stopped) return LoadOutcome::stopped;
+    if (down.fault) std::rethrow_exception(down.fault);
+    if (downloads.failure) {
+        prompts.show_error(*downloads.failure);
+        return LoadOutcome::unreadable;
+    }
+    summary.downloads = std::move(down.count);
+    summary.downloads.finished_downloads_only = downloads.finished_downloads_only;
+    if (down.error) {
+        prompts.show_error(*down.error);
+        return LoadOutcome::unreadable;
+    }
+    if (down.stopped) return LoadOutcome::stopped;
+    if (downloads.files.empty()) {
         if (!summary.uploads.read) {
             prompts.tell(no_logs_message());
-            return false;
+            return LoadOutcome::no_logs;
         }
-        if (!prompts.ask_yes_no(downloads_missing_message())) return false;
+        if (!prompts.ask_yes_no(downloads_missing_message())) return LoadOutcome::stopped;
     }
-    return summary.uploads.read || summary.downloads.read;
+    userlist.append(std::move(up.users));
+    userlist.append(std::move(down.users));
+    return summary.uploads.read || summary.downloads.read ? LoadOutcome::read : LoadOutcome::no_logs;
+}
+
+LoadResult load_folder(const std::filesystem::path& folder, ImportPrompts& prompts, const ImportOptions& options,
+                       LoadControl* control)
+{
+    LoadResult result;
+    result.users = std::make_unique<clsUserlist>();
+    result.outcome = import_logs(folder, *result.users, prompts, result.summary, options, control);
+    if (result.outcome == LoadOutcome::read) {
+        run_statistics_passes(*result.users);
+    } else {
+        result.users.reset();
+    }
+    return result;
 }
 
 } // namespace brimwold

@@ -4,8 +4,11 @@
 #include "log_line_parser.h"
 #include "model/clsUserlist.h"
 
+#include <atomic>
 #include <cstdint>
+#include <memory>
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -101,13 +104,51 @@ void import_log_line(std::string_view line, std::string_view ulordl, clsUserlist
 // Counts a line too long to be read, in its place among the others.
 void import_overlong_line(LogReadCount& count);
 
-// Reads the upload log, then the download log, of `folder` into `userlist`,
-// asking what to do when one is missing. True when at least one log was read
-// and the user did not stop the run; false after No, with no logs, or when a
-// log could not be found or read, or memory ran out (the records read so far
-// must then not be shown).
-bool import_logs(const std::filesystem::path& folder, clsUserlist& userlist, ImportPrompts& prompts,
-                 ImportSummary& summary, const ImportOptions& options = {});
+// How a load ended.
+enum class LoadOutcome {
+    read,       // at least one log was read
+    stopped,    // the user said No to a missing log, or cancelled
+    no_logs,    // the folder holds neither log
+    unreadable, // a log could not be found or read, or memory ran out
+};
+
+// Lets another thread follow a load and stop it. The two logs are read at
+// once, each with its own byte count.
+struct LoadControl {
+    std::atomic<bool> stop{false};
+    std::atomic<std::uint64_t> uploads_bytes_total{0};
+    std::atomic<std::uint64_t> downloads_bytes_total{0};
+    alignas(64) std::atomic<std::uint64_t> uploads_bytes_done{0};
+    alignas(64) std::atomic<std::uint64_t> downloads_bytes_done{0};
+
+    // Called by the reading threads, not the caller's, after each few
+    // thousand lines; may set `stop`.
+    std::function<void()> on_progress;
+
+    bool stop_wanted() const noexcept { return stop.load(std::memory_order_relaxed); }
+    std::uint64_t bytes_total() const noexcept { return uploads_bytes_total + downloads_bytes_total; }
+    std::uint64_t bytes_done() const noexcept { return uploads_bytes_done + downloads_bytes_done; }
+};
+
+// Reads the upload log and the download log of `folder` into `userlist`,
+// asking what to do when one is missing, in the order a reading of one log
+// after the other asks. Anything but `read` leaves records that must not be
+// shown. `control`, when given, shows the bytes read and can stop the run.
+LoadOutcome import_logs(const std::filesystem::path& folder, clsUserlist& userlist, ImportPrompts& prompts,
+                        ImportSummary& summary, const ImportOptions& options = {}, LoadControl* control = nullptr);
+
+// What one load of a folder gave.
+struct LoadResult {
+    LoadOutcome outcome = LoadOutcome::no_logs;
+    ImportSummary summary;
+    // With its statistics done; only after `read`.
+    std::unique_ptr<clsUserlist> users;
+};
+
+// The one load step: reads the folder's logs and runs the statistics
+// passes, so that the windows and the report only show the result.
+LoadResult load_folder(const std::filesystem::path& folder, ImportPrompts& prompts, const ImportOptions& options = {},
+                       LoadControl* control = nullptr);
 
 // The code page of a log's lines that are not UTF-8, decided from up to
 // `kCodePageSampleLines` of them (see CodePageVote).

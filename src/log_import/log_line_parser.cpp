@@ -266,8 +266,9 @@ std::string_view skip_reason_text(SkipReason reason) noexcept
 
 namespace {
 
-// Takes the line apart; `why` says what is missing when it cannot.
-std::optional<LogLineFields> take_apart(std::string_view line, Direction direction, SkipReason& why, CodePage code_page)
+// Takes the line apart, the texts left as the line's bytes; `why` says what
+// is missing when it cannot.
+std::optional<TransferParts> take_apart(std::string_view line, Direction direction, SkipReason& why)
 {
     if (direction == Direction::none) {
         why = SkipReason::no_marker;
@@ -319,7 +320,7 @@ std::optional<LogLineFields> take_apart(std::string_view line, Direction directi
         why = SkipReason::implausible_number;
         return std::nullopt;
     }
-    return make_transfer(parts, direction, code_page);
+    return parts;
 }
 
 } // namespace
@@ -335,7 +336,7 @@ LogLineFields make_transfer(const TransferParts& parts, Direction direction, Cod
     std::string scratch;
     LogLineFields fields{std::string(decode_log_field(parts.nickname, scratch, code_page)), {}};
     clsFileProperties& record = fields.record;
-    record.set_FileName(std::string(decode_log_field(parts.file_name, scratch, code_page)));
+    record.set_FileName(decode_log_field(parts.file_name, scratch, code_page));
     record.set_sizeComp(parts.size);
     record.set_sizePart(parts.part);
     record.set_fdate(parts.date);
@@ -350,14 +351,18 @@ std::optional<LogLineFields> read_log_line(std::string_view line, Direction dire
                                            CodePage code_page)
 {
     SkipReason reason = SkipReason::none;
-    std::optional<LogLineFields> fields = take_apart(line, direction, reason, code_page);
-    if (!fields && reason == SkipReason::no_marker && !is_valid_utf8(line)) {
+    std::optional<LogLineFields> fields;
+    if (const std::optional<TransferParts> parts = take_apart(line, direction, reason)) {
+        fields = make_transfer(*parts, direction, code_page);
+    } else if (reason == SkipReason::no_marker && !is_valid_utf8(line)) {
         // The marker may be a translation's words in the code page.
         std::string decoded;
         code_page_to_utf8(line, code_page, decoded);
         SkipReason decoded_reason = SkipReason::none;
-        fields = take_apart(decoded, direction, decoded_reason, code_page);
-        if (fields) reason = SkipReason::none;
+        if (const std::optional<TransferParts> decoded_parts = take_apart(decoded, direction, decoded_reason)) {
+            fields = make_transfer(*decoded_parts, direction, code_page);
+            reason = SkipReason::none;
+        }
     }
     if (why) *why = reason;
     return fields;
@@ -367,17 +372,39 @@ LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUs
                           CodePage code_page)
 {
     if (is_blank_line(line)) return LineOutcome::blank;
-    std::optional<LogLineFields> fields = read_log_line(line, direction_from_word(ulordl), why, code_page);
+    const Direction direction = direction_from_word(ulordl);
+    SkipReason reason = SkipReason::none;
+    if (const std::optional<TransferParts> parts = take_apart(line, direction, reason)) {
+        // Filed straight from the line's bytes: no record or name is built
+        // on the way. Each thread reading a log has its own scratch.
+        thread_local std::string nickname_scratch;
+        thread_local std::string name_scratch;
+        const std::string_view nickname = decode_log_field(parts->nickname, nickname_scratch, code_page);
+        const std::string_view file_name = decode_log_field(parts->file_name, name_scratch, code_page);
+        const TransferValues values{file_name, parts->date, parts->time, parts->size, parts->part,
+                                    parts->speed, parts->seconds, direction};
+        file_transfer(userlist, nickname, values);
+        if (why) *why = SkipReason::none;
+        return LineOutcome::registered;
+    }
+    if (reason != SkipReason::no_marker || is_valid_utf8(line)) {
+        if (why) *why = reason;
+        return LineOutcome::not_understood;
+    }
+    std::optional<LogLineFields> fields = read_log_line(line, direction, why, code_page);
     if (!fields) return LineOutcome::not_understood;
     register_transfer(userlist, fields->nickname, std::move(fields->record));
     return LineOutcome::registered;
 }
 
+clsFileProperties& file_transfer(clsUserlist& userlist, std::string_view nickname, const TransferValues& values)
+{
+    return userlist.user_index(userlist.find_or_add_user(nickname)).filelist().add_transfer(values);
+}
+
 clsFileProperties& register_transfer(clsUserlist& userlist, std::string_view nickname, clsFileProperties&& record)
 {
-    std::int64_t position = userlist.userexists(nickname);
-    if (position < 0) position = userlist.add_user(nickname);
-    return userlist.user_index(position).filelist().add_file(std::move(record));
+    return file_transfer(userlist, nickname, record.values());
 }
 
 } // namespace brimwold

@@ -83,8 +83,10 @@ std::optional<double> speed_in_kilobytes(std::string_view field);
 LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist,
                           SkipReason* why = nullptr, CodePage code_page = CodePage::windows1252);
 
-// Files `record` under `nickname`, adding the user on first sight. The
-// record itself is moved into the user's list; the nickname is looked up once.
+// Files `record` under `nickname`, adding the user on first sight, and
+// returns the stored record; the nickname is looked up once.
 clsFileProperties& register_transfer(clsUserlist& userlist, std::string_view nickname, clsFileProperties&& record);
+// The same from a transfer's values, whose texts are copied into the list.
+clsFileProperties& file_transfer(clsUserlist& userlist, std::string_view nickname, const TransferValues& values);
 
 } // namespace brimwold

@@ -1,20 +1,82 @@
 #include "clsFileList.h"
 
+#include <algorithm>
 #include <new>
+#include <type_traits>
 #include <stdexcept>
 
 namespace brimwold {
 
-clsFileProperties& clsFileList::add_file(clsFileProperties&& objFileProp)
+static_assert(sizeof(clsFileProperties) == 64, "a stored record stays compact");
+static_assert(std::is_trivially_destructible_v<TransferValues>);
+
+RecordArena& clsFileList::arena()
 {
-    if (records_until_out_of_memory >= 0 && records_until_out_of_memory-- == 0) throw std::bad_alloc();
-    return files_.emplace_back(std::move(objFileProp));
+    if (!arena_) {
+        own_arena_ = std::make_unique<RecordArena>();
+        arena_ = own_arena_.get();
+    }
+    return *arena_;
+}
+
+clsFileProperties& clsFileList::add_transfer(const TransferValues& values)
+{
+    std::atomic<std::int64_t>& until = records_until_out_of_memory_[static_cast<std::size_t>(values.direction)];
+    if (until.load(std::memory_order_relaxed) >= 0 && until.fetch_sub(1) == 0) throw std::bad_alloc();
+    if (chunks_.empty() || chunks_.back().count == chunks_.back().capacity) {
+        const std::uint32_t capacity =
+            chunks_.empty() ? kFirstChunk : std::min(chunks_.back().capacity * 2, kLargestChunk);
+        void* const memory = arena().allocate(sizeof(clsFileProperties) * capacity, alignof(clsFileProperties));
+        chunks_.push_back({static_cast<clsFileProperties*>(memory), 0, capacity, count_});
+    }
+    TransferValues stored = values;
+    stored.file_name = arena().copy_text(values.file_name);
+    Chunk& chunk = chunks_.back();
+    // The arena frees the memory in bulk; a stored record owns nothing, so
+    // it needs no destructor call.
+    clsFileProperties* const record = new (chunk.items + chunk.count) clsFileProperties(stored);
+    ++chunk.count;
+    ++count_;
+    return *record;
+}
+
+void clsFileList::clear()
+{
+    chunks_.clear();
+    count_ = 0;
+    ul_ = {};
+    dl_ = {};
+    if (own_arena_) {
+        own_arena_.reset();
+        arena_ = nullptr;
+    }
+}
+
+void clsFileList::append(clsFileList&& later)
+{
+    if (!arena_) arena_ = later.arena_;
+    if (!own_arena_ && later.own_arena_ && arena_ == later.own_arena_.get()) own_arena_ = std::move(later.own_arena_);
+    for (Chunk chunk : later.chunks_) {
+        chunk.start = count_;
+        count_ += chunk.count;
+        chunks_.push_back(chunk);
+    }
+    ul_.add(later.ul_);
+    dl_.add(later.dl_);
+    later.chunks_.clear();
+    later.count_ = 0;
+    later.ul_ = {};
+    later.dl_ = {};
 }
 
 const clsFileProperties& clsFileList::retrieve_file(std::int64_t r_index) const
 {
     if (r_index < 0 || r_index >= filecount()) throw std::out_of_range("retrieve_file: no record at that position");
-    return files_[static_cast<std::size_t>(r_index)];
+    // The last chunk that starts at or before the position.
+    const auto after = std::upper_bound(chunks_.begin(), chunks_.end(), r_index,
+                                        [](std::int64_t i, const Chunk& c) { return i < c.start; });
+    const Chunk& chunk = *(after - 1);
+    return chunk.items[r_index - chunk.start];
 }
 
 namespace {
@@ -22,11 +84,10 @@ namespace {
 // Whether a folder of the path (not its last part) is called `folder`.
 bool has_folder(std::string_view path, std::string_view folder) noexcept
 {
-    std::size_t start = 0;
-    for (std::size_t at = 0; at < path.size(); ++at) {
-        if (path[at] != '\\' && path[at] != '/') continue;
-        if (path.substr(start, at - start) == folder) return true;
-        start = at + 1;
+    const auto separator = [](char c) { return c == '\\' || c == '/'; };
+    for (std::size_t at = path.find(folder); at != std::string_view::npos; at = path.find(folder, at + 1)) {
+        const std::size_t end = at + folder.size();
+        if ((at == 0 || separator(path[at - 1])) && end < path.size() && separator(path[end])) return true;
     }
     return false;
 }
@@ -50,6 +111,18 @@ bool is_download_file_list(std::string_view file_name) noexcept
     return file_name.ends_with(".DcLst") || file_name.ends_with(".xml.bz2") || has_folder(file_name, "FileLists");
 }
 
+void clsFileList::Tally::add(const Tally& other) noexcept
+{
+    mylist += other.mylist;
+    all += other.all;
+    partial += other.partial;
+    size_complete += other.size_complete;
+    size_partial += other.size_partial;
+    size_theory += other.size_theory;
+    speed_sum += other.speed_sum;
+    timetaken += other.timetaken;
+}
+
 void clsFileList::Tally::add(const clsFileProperties& f, bool file_list) noexcept
 {
     size_theory += f.theory_size();
@@ -64,13 +137,13 @@ void clsFileList::Tally::add(const clsFileProperties& f, bool file_list) noexcep
 
 void clsFileList::stats_machine()
 {
-    for (const clsFileProperties& f : files_) {
+    for_each_file([this](const clsFileProperties& f) {
         switch (f.direction()) {
         case Direction::upload: ul_.add(f, is_upload_file_list(f.FileName())); break;
         case Direction::download: dl_.add(f, is_download_file_list(f.FileName())); break;
         case Direction::none: break;
         }
-    }
+    });
 }
 
 double clsFileList::size_machine(std::string_view ulordl, std::string_view typeofsize) const
@@ -78,8 +151,8 @@ double clsFileList::size_machine(std::string_view ulordl, std::string_view typeo
     const Direction wanted = direction_from_word(ulordl);
     double sum = 0;
     if (wanted == Direction::none) return sum;
-    for (const clsFileProperties& f : files_) {
-        if (f.direction() != wanted) continue;
+    for_each_file([&](const clsFileProperties& f) {
+        if (f.direction() != wanted) return;
         if (typeofsize == "theory") {
             sum += f.theory_size();
         } else if (typeofsize == "complete") {
@@ -87,7 +160,7 @@ double clsFileList::size_machine(std::string_view ulordl, std::string_view typeo
         } else if (typeofsize == "partial") {
             sum += f.sizeComp() - f.sizePart();
         }
-    }
+    });
     return sum;
 }
 
@@ -96,13 +169,13 @@ std::int64_t clsFileList::count_machine(std::string_view ulordl, std::string_vie
     const Direction wanted = direction_from_word(ulordl);
     std::int64_t count = 0;
     if (wanted == Direction::none) return count;
-    for (const clsFileProperties& f : files_) {
-        if (f.direction() != wanted) continue;
+    for_each_file([&](const clsFileProperties& f) {
+        if (f.direction() != wanted) return;
         if (typeofcount == "theory" || (typeofcount == "complete" && f.is_complete())
             || (typeofcount == "partial" && !f.is_complete())) {
             ++count;
         }
-    }
+    });
     return count;
 }
 

@@ -1,35 +1,63 @@
 #pragma once
 
 #include "clsFileProperties.h"
+#include "record_arena.h"
 
+#include <atomic>
 #include <cstdint>
-#include <deque>
+#include <memory>
 #include <string_view>
+#include <vector>
 
 namespace brimwold {
 
 // One remote user's transfers, uploads and downloads together, in reading
 // order, with per-direction tallies. The tallies stay 0 until stats_machine
 // has run over the finished list.
+// Records live in chunks that double in size up to a limit, so a user with
+// few transfers costs little, stored records never move, and everything is
+// released with the arena. A list in a user list shares the user list's
+// arena; a list on its own keeps one of its own.
 class clsFileList {
 public:
     clsFileList() = default;
+    explicit clsFileList(RecordArena& arena) noexcept : arena_(&arena) {}
     clsFileList(const clsFileList&) = delete;
     clsFileList& operator=(const clsFileList&) = delete;
     clsFileList(clsFileList&&) noexcept = default;
     clsFileList& operator=(clsFileList&&) noexcept = default;
 
-    std::int64_t filecount() const noexcept { return static_cast<std::int64_t>(files_.size()); }
+    std::int64_t filecount() const noexcept { return count_; }
 
-    // Takes the record over and returns the stored object.
-    clsFileProperties& add_file(clsFileProperties&& objFileProp);
+    // Stores the record (its name copied into the arena) and returns the
+    // stored object.
+    clsFileProperties& add_file(clsFileProperties&& objFileProp) { return add_transfer(objFileProp.values()); }
+    clsFileProperties& add_transfer(const TransferValues& values);
+    // Drops every record and tally; a list on its own frees its memory, a
+    // list in a user list leaves it to the user list's arena.
+    void clear();
+    // Moves the records of `later` behind this list's own, with its tallies;
+    // its arena must live as long as this list's.
+    void append(clsFileList&& later);
 
     // A test hook: when not negative, the store fails as if memory ran out
-    // (std::bad_alloc) once this many more records have been added.
-    static inline std::int64_t records_until_out_of_memory = -1;
-    // The very object that was added; r_index must lie in 0 .. filecount-1
+    // (std::bad_alloc) once this many more records of the direction have
+    // been added. One count per direction, as the two logs load at once.
+    static void set_records_until_out_of_memory(Direction direction, std::int64_t records) noexcept
+    {
+        records_until_out_of_memory_[static_cast<std::size_t>(direction)] = records;
+    }
+    // The stored record; r_index must lie in 0 .. filecount-1
     // (std::out_of_range otherwise).
     const clsFileProperties& retrieve_file(std::int64_t r_index) const;
+    // Calls visit(record) for every record in order.
+    template <typename Visit>
+    void for_each_file(Visit&& visit) const
+    {
+        for (const Chunk& chunk : chunks_) {
+            for (std::uint32_t i = 0; i < chunk.count; ++i) visit(chunk.items[i]);
+        }
+    }
 
     // One pass over the list that adds every record into the tallies. It does
     // not clear them first: run it once per list.
@@ -75,10 +103,26 @@ private:
         double timetaken = 0;
 
         void add(const clsFileProperties& f, bool file_list) noexcept;
+        void add(const Tally& other) noexcept;
         double speed_average() const noexcept { return all == 0 ? 0.0 : speed_sum / static_cast<double>(all); }
     };
 
-    std::deque<clsFileProperties> files_; // a deque keeps handed-out references valid
+    struct Chunk {
+        clsFileProperties* items = nullptr;
+        std::uint32_t count = 0;
+        std::uint32_t capacity = 0;
+        std::int64_t start = 0; // the list position of items[0]
+    };
+    static constexpr std::uint32_t kFirstChunk = 4;
+    static constexpr std::uint32_t kLargestChunk = 4096;
+
+    RecordArena& arena();
+
+    static inline std::atomic<std::int64_t> records_until_out_of_memory_[3] = {-1, -1, -1};
+    RecordArena* arena_ = nullptr;
+    std::unique_ptr<RecordArena> own_arena_;
+    std::vector<Chunk> chunks_;
+    std::int64_t count_ = 0;
     Tally ul_;
     Tally dl_;
 };

@@ -3,28 +3,48 @@
 #include "direction.h"
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
 namespace brimwold {
 
+// A transfer's values as a log line gives them, the texts borrowed from the
+// line (or a decoding of it) until the record is stored.
+struct TransferValues {
+    std::string_view file_name;
+    std::string_view date; // "YYYY-MM-DD"; a longer text is cut
+    std::string_view time; // "HH:MM"; a longer text is cut
+    double size = 0;
+    double part = 0;
+    double speed = 0; // kB/s
+    double seconds = 0;
+    Direction direction = Direction::none;
+};
+
 // One logged transfer. Properties follow one convention throughout the model:
 // the getter has the property's name, the setter is `set_` + that name.
 // Records are owned by their transfer list and handed out by reference, so
-// copying is disabled; moving into the list is how the parser hands one over.
+// copying is disabled. A record the list stores is 64 bytes and borrows its
+// file name from the list's arena; a record on its own owns its name.
 class clsFileProperties {
 public:
     static constexpr std::size_t kDateLength = 10; // "YYYY-MM-DD"
     static constexpr std::size_t kTimeLength = 5;  // "HH:MM"
 
     clsFileProperties() = default;
+    // A record whose name is the borrowed text `values.file_name`.
+    explicit clsFileProperties(const TransferValues& values) noexcept;
     clsFileProperties(const clsFileProperties&) = delete;
     clsFileProperties& operator=(const clsFileProperties&) = delete;
-    clsFileProperties(clsFileProperties&&) noexcept = default;
-    clsFileProperties& operator=(clsFileProperties&&) noexcept = default;
+    clsFileProperties(clsFileProperties&& other) noexcept;
+    clsFileProperties& operator=(clsFileProperties&& other) noexcept;
+    ~clsFileProperties();
 
-    const std::string& FileName() const noexcept { return file_name_; }
-    void set_FileName(std::string lfilename) { file_name_ = std::move(lfilename); }
+    std::string_view FileName() const noexcept { return {name_, name_length_}; }
+    void set_FileName(std::string_view lfilename);
+    // The record's values, its name borrowed from the record.
+    TransferValues values() const noexcept;
 
     // "upload", "download", or empty for any other word.
     std::string_view ulordl() const noexcept { return direction_word(direction_); }
@@ -54,15 +74,19 @@ public:
     std::string sizeTheory() const;
 
 private:
-    std::string file_name_;
+    void release_name() noexcept;
+
     double size_comp_ = 0;
     double size_part_ = 0;
     double speed_ = 0;
     double timetaken_ = 0;
+    const char* name_ = "";
+    std::uint32_t name_length_ = 0;
     std::array<char, kDateLength> date_{};
     std::array<char, kTimeLength> time_{};
-    std::uint8_t date_length_ = 0;
-    std::uint8_t time_length_ = 0;
+    std::uint8_t date_length_ : 4 = 0;
+    std::uint8_t time_length_ : 3 = 0;
+    bool owns_name_ : 1 = false;
     Direction direction_ = Direction::none;
 };
 

@@ -24,7 +24,7 @@ public:
     clsFileList& filelist() noexcept { return filelist_; }
     const clsFileList& filelist() const noexcept { return filelist_; }
     // Gives the user a new, empty list; the old one goes with its records.
-    void init_filelist() { filelist_ = clsFileList{}; }
+    void init_filelist() { filelist_.clear(); }
 
 private:
     std::string user_;

@@ -1,35 +1,137 @@
 #include "clsUserlist.h"
 
+#include <cstring>
 #include <stdexcept>
 
 namespace brimwold {
 
-std::int64_t clsUserlist::userexists(std::string_view eUser) const
+namespace {
+
+// A 64-bit hash of a nickname: eight bytes at a time, then a final mix.
+std::uint64_t name_hash(std::string_view name) noexcept
 {
-    const auto found = index_.find(eUser);
-    return found == index_.end() ? -1 : found->second;
+    constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
+    std::uint64_t h = name.size() * kMultiplier;
+    std::size_t at = 0;
+    for (; at + 8 <= name.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, name.data() + at, 8);
+        h = (h ^ word) * kMultiplier;
+        h ^= h >> 29;
+    }
+    std::uint64_t tail = 0;
+    std::memcpy(&tail, name.data() + at, name.size() - at);
+    h = (h ^ tail) * kMultiplier;
+    h ^= h >> 32;
+    h *= 0xD6E8FEB86659FD93ULL;
+    h ^= h >> 32;
+    return h;
 }
 
-std::int64_t clsUserlist::add_user(std::string_view aUser)
+constexpr std::size_t kFirstTableSize = 64;
+
+} // namespace
+
+clsUserlist::clsUserlist() : slots_(kFirstTableSize)
 {
-    const std::int64_t position = numUsers();
-    clsUser& added = users_.emplace_back(std::string(aUser));
-    added.init_filelist();
-    index_.emplace(added.user(), position);
+    arenas_.push_back(std::make_unique<RecordArena>());
+}
+
+clsUserlist::~clsUserlist() = default;
+
+clsUserlist::Slot& clsUserlist::slot_for(std::string_view name, std::uint64_t hash) const
+{
+    const std::size_t mask = slots_.size() - 1;
+    const auto short_hash = static_cast<std::uint32_t>(hash);
+    for (std::size_t i = static_cast<std::size_t>(hash >> 32) & mask;; i = (i + 1) & mask) {
+        Slot& slot = slots_[i];
+        if (slot.position_plus_one == 0) return slot;
+        if (slot.hash == short_hash && at(slot.position_plus_one - 1).user() == name) return slot;
+    }
+}
+
+std::int64_t clsUserlist::userexists(std::string_view eUser) const
+{
+    const Slot& slot = slot_for(eUser, name_hash(eUser));
+    return static_cast<std::int64_t>(slot.position_plus_one) - 1;
+}
+
+std::int64_t clsUserlist::add_hashed(std::string_view name, std::uint64_t hash)
+{
+    if (count_ >= std::int64_t{UINT32_MAX} - 1) throw std::length_error("add_user: too many users");
+    // At most half full, so a lookup finds a free slot quickly.
+    if (static_cast<std::size_t>(count_ + 1) * 2 > slots_.size()) {
+        std::vector<Slot> old(slots_.size() * 2);
+        old.swap(slots_);
+        const std::size_t mask = slots_.size() - 1;
+        for (std::int64_t i = 0; i < count_; ++i) {
+            const std::uint64_t h = name_hash(at(i).user());
+            std::size_t s = static_cast<std::size_t>(h >> 32) & mask;
+            while (slots_[s].position_plus_one != 0) s = (s + 1) & mask;
+            slots_[s] = {static_cast<std::uint32_t>(h), static_cast<std::uint32_t>(i + 1)};
+        }
+    }
+    if (count_ % kUsersPerBlock == 0) blocks_.push_back(std::make_unique<clsUser[]>(kUsersPerBlock));
+    const std::int64_t position = count_;
+    clsUser& added = at(position);
+    added.set_user(std::string(name));
+    added.filelist() = clsFileList(*arenas_.front());
+    ++count_;
+    slot_for(name, hash) = {static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(position + 1)};
     return position;
+}
+
+std::int64_t clsUserlist::add_user(std::string_view aUser) { return add_hashed(aUser, name_hash(aUser)); }
+
+std::int64_t clsUserlist::find_or_add_user(std::string_view aUser)
+{
+    const std::uint64_t hash = name_hash(aUser);
+    const Slot& slot = slot_for(aUser, hash);
+    if (slot.position_plus_one != 0) return static_cast<std::int64_t>(slot.position_plus_one) - 1;
+    return add_hashed(aUser, hash);
 }
 
 clsFileProperties& clsUserlist::insertUserInfo(std::string_view aUser, clsFileProperties&& objFile)
 {
     const std::int64_t i = userexists(aUser);
     if (i < 0) throw std::out_of_range("insertUserInfo: no user of that nickname");
-    return users_[static_cast<std::size_t>(i)].filelist().add_file(std::move(objFile));
+    return at(i).filelist().add_file(std::move(objFile));
+}
+
+void clsUserlist::append(clsUserlist&& later)
+{
+    if (count_ == 0) {
+        // Nothing to merge with: take the other list over whole.
+        for (std::unique_ptr<RecordArena>& arena : arenas_) later.arenas_.push_back(std::move(arena));
+        arenas_ = std::move(later.arenas_);
+        blocks_ = std::move(later.blocks_);
+        slots_ = std::move(later.slots_);
+        count_ = later.count_;
+    } else {
+        append_users(std::move(later));
+    }
+    later.blocks_.clear();
+    later.count_ = 0;
+    later.slots_.assign(kFirstTableSize, Slot{});
+    later.arenas_.clear();
+    later.arenas_.push_back(std::make_unique<RecordArena>());
+}
+
+void clsUserlist::append_users(clsUserlist&& later)
+{
+    for (std::unique_ptr<RecordArena>& arena : later.arenas_) arenas_.push_back(std::move(arena));
+    later.arenas_.clear();
+    for (std::int64_t i = 0; i < later.count_; ++i) {
+        clsUser& theirs = later.at(i);
+        const std::int64_t mine = find_or_add_user(theirs.user());
+        at(mine).filelist().append(std::move(theirs.filelist()));
+    }
 }
 
 clsUser& clsUserlist::user_index(std::int64_t g_index)
 {
     if (g_index < 0 || g_index >= numUsers()) throw std::out_of_range("user_index: no user at that position");
-    return users_[static_cast<std::size_t>(g_index)];
+    return at(g_index);
 }
 
 const clsUser& clsUserlist::user_index(std::int64_t g_index) const
@@ -40,7 +142,7 @@ const clsUser& clsUserlist::user_index(std::int64_t g_index) const
 clsUser* clsUserlist::user_info(std::string_view gUser)
 {
     const std::int64_t i = userexists(gUser);
-    return i < 0 ? nullptr : &users_[static_cast<std::size_t>(i)];
+    return i < 0 ? nullptr : &at(i);
 }
 
 const clsUser* clsUserlist::user_info(std::string_view gUser) const
@@ -50,8 +152,8 @@ const clsUser* clsUserlist::user_info(std::string_view gUser) const
 
 void clsUserlist::userlist_stat_machine()
 {
-    for (const clsUser& u : users_) {
-        const clsFileList& f = u.filelist();
+    for (std::int64_t i = 0; i < count_; ++i) {
+        const clsFileList& f = at(i).filelist();
         count_total_UL_ += f.count_UL_Complete();
         count_total_DL_ += f.count_DL_Complete();
         size_total_UL_ += f.size_UL_Theory();

@@ -2,12 +2,13 @@
 
 #include "clsUser.h"
 
+#include "record_arena.h"
+
 #include <cstdint>
-#include <deque>
-#include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
+#include <vector>
 
 namespace brimwold {
 
@@ -15,20 +16,29 @@ namespace brimwold {
 // with grand totals over all of them.
 class clsUserlist {
 public:
-    clsUserlist() = default;
     clsUserlist(const clsUserlist&) = delete;
     clsUserlist& operator=(const clsUserlist&) = delete;
 
-    std::int64_t numUsers() const noexcept { return static_cast<std::int64_t>(users_.size()); }
+    clsUserlist();
+    ~clsUserlist();
+
+    std::int64_t numUsers() const noexcept { return count_; }
 
     // Position of the user named exactly eUser, or -1. Answered from a hash
     // index, so a lookup costs the same however many users there are.
     std::int64_t userexists(std::string_view eUser) const;
+    // The position of the user named aUser, who is added with an empty
+    // transfer list if there is none: one lookup for the parser's filing.
+    std::int64_t find_or_add_user(std::string_view aUser);
     // Appends a user with an empty transfer list and returns its position.
     // The caller checks with userexists first: nicknames are unique.
     std::int64_t add_user(std::string_view aUser);
     // Files objFile under the user named aUser (std::out_of_range if there is none).
     clsFileProperties& insertUserInfo(std::string_view aUser, clsFileProperties&& objFile);
+    // Moves the users of `later` behind this list's own: a user already here
+    // gets the other's records after their own, a new one comes in at the
+    // end in `later`'s order. `later` is left empty.
+    void append(clsUserlist&& later);
     // The user at g_index, 0 .. numUsers-1 (std::out_of_range otherwise).
     clsUser& user_index(std::int64_t g_index);
     const clsUser& user_index(std::int64_t g_index) const;
@@ -56,13 +66,30 @@ public:
     std::int64_t mylist_total_DL() const noexcept { return mylist_total_DL_; }
 
 private:
-    struct NameHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
+    // Users live in blocks that never move, found through an open-addressing
+    // table of (hash, position + 1): many users cost little and no lookup
+    // walks a chain.
+    static constexpr std::int64_t kUsersPerBlock = 1024;
+    struct Slot {
+        std::uint32_t hash = 0;
+        std::uint32_t position_plus_one = 0; // 0: empty
     };
 
-    std::deque<clsUser> users_;
-    std::unordered_map<std::string, std::int64_t, NameHash, std::equal_to<>> index_;
+    clsUser& at(std::int64_t i) noexcept
+    {
+        return blocks_[static_cast<std::size_t>(i / kUsersPerBlock)][static_cast<std::size_t>(i % kUsersPerBlock)];
+    }
+    const clsUser& at(std::int64_t i) const noexcept { return const_cast<clsUserlist*>(this)->at(i); }
+    // The slot of the name: its user's, or the empty one it would take.
+    Slot& slot_for(std::string_view name, std::uint64_t hash) const;
+    std::int64_t add_hashed(std::string_view name, std::uint64_t hash);
+    void append_users(clsUserlist&& later);
+
+    // Declared first so the records outlive the lists that point into them.
+    std::vector<std::unique_ptr<RecordArena>> arenas_;
+    std::vector<std::unique_ptr<clsUser[]>> blocks_;
+    std::int64_t count_ = 0;
+    mutable std::vector<Slot> slots_;
 
     std::int64_t count_total_UL_ = 0;
     std::int64_t count_total_DL_ = 0;

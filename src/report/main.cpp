@@ -1,22 +1,31 @@
 #include "report.h"
 
+#ifdef _WIN32
 #include <QCoreApplication>
 #include <QStringList>
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
+#include <cstdio>
 #include <iostream>
 
 int main(int argc, char** argv)
 {
-    const QCoreApplication app(argc, argv);
     std::vector<std::string> args;
 #ifdef _WIN32
     // Qt hands over the arguments as Unicode; they go on as UTF-8.
+    const QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(arguments[i].toStdString());
+    const bool err_is_terminal = _isatty(_fileno(stderr)) != 0;
 #else
     // The bytes as given: a folder's name need not be text in any encoding.
+    // No application object: QLocale needs none.
     for (int i = 1; i < argc; ++i) args.emplace_back(argv[i]);
+    const bool err_is_terminal = isatty(STDERR_FILENO) == 1;
 #endif
     std::ios::sync_with_stdio(false);
-    return brimwold::run_report(args, std::cout, std::cerr);
+    return brimwold::run_report(args, std::cout, std::cerr, err_is_terminal);
 }

@@ -5,6 +5,7 @@
 #include "grid_texts/import_summary_text.h"
 #include "log_import/import_run.h"
 #include "model/display_escape.h"
+#include "progress_line.h"
 
 #include <cerrno>
 #include <charconv>
@@ -76,29 +77,29 @@ const clsUser* find_user(const clsUserlist& users, const std::string& nickname)
     return nullptr;
 }
 
-// Answers Yes to a missing log and keeps what the run had to say.
+// Answers Yes to a missing log; notices and errors go to `err`.
 class ReportPrompts final : public ImportPrompts {
 public:
-    explicit ReportPrompts(std::ostream& err) : err_(err) {}
+    ReportPrompts(std::ostream& err, ProgressLine& progress) : err_(err), progress_(progress) {}
 
     bool ask_yes_no(const ImportMessage& message) override
     {
         const char* missing = message.box == ImportBox::uploads_missing ? "Uploads.log" : "Downloads.log";
-        err_ << "brimwold-report: " << missing << " not found; reading the other log only\n";
+        write(std::string("brimwold-report: ") + missing + " not found; reading the other log only");
         return true;
     }
-    void tell(const ImportMessage& message) override { final_message = message.text; }
-    void show_error(const ImportMessage& message) override
-    {
-        final_message = message.text;
-        unreadable = true;
-    }
-
-    std::string final_message;
-    bool unreadable = false;
+    void tell(const ImportMessage& message) override { write(message.text); }
+    void show_error(const ImportMessage& message) override { write(message.text); }
 
 private:
+    void write(const std::string& text)
+    {
+        const ProgressLine::Pause quiet(progress_);
+        err_ << text << '\n';
+    }
+
     std::ostream& err_;
+    ProgressLine& progress_;
 };
 
 void write_row(std::ostream& out, const QStringList& cells) { out << cells.join(u'\t').toStdString() << '\n'; }
@@ -138,7 +139,7 @@ void write_skipped_lines(std::ostream& err, const ImportSummary& summary)
 
 } // namespace
 
-int run_report(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int run_report(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool err_is_terminal)
 {
     const std::optional<ReportArguments> parsed = parse_arguments(args);
     if (!parsed) {
@@ -146,9 +147,6 @@ int run_report(const std::vector<std::string>& args, std::ostream& out, std::ost
         return kReportUsageOrNoData;
     }
 
-    clsUserlist userlist;
-    ReportPrompts prompts(err);
-    ImportSummary summary;
     const std::filesystem::path folder = path_from_argument(parsed->folder);
     const std::string shown_folder = escape_for_display(parsed->folder);
     std::error_code error;
@@ -160,12 +158,22 @@ int run_report(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "brimwold-report: " << shown_folder << " is not a folder\n";
         return kReportUsageOrNoData;
     }
-    if (!import_logs(folder, userlist, prompts, summary, with_client_log_formats(parsed->import, folder))) {
-        err << prompts.final_message << '\n';
-        return prompts.unreadable ? kReportUnreadableLog : kReportUsageOrNoData;
+    LoadControl control;
+    ProgressLine progress(err, control, err_is_terminal ? kProgressFromBytes : kNoProgress);
+    ReportPrompts prompts(err, progress);
+    LoadResult loaded;
+    {
+        const ProgressLine::Running shown(progress);
+        loaded = load_folder(folder, prompts, with_client_log_formats(parsed->import, folder), &control);
     }
-
-    run_statistics_passes(userlist);
+    switch (loaded.outcome) {
+    case LoadOutcome::read: break;
+    case LoadOutcome::unreadable: return kReportUnreadableLog;
+    case LoadOutcome::stopped:
+    case LoadOutcome::no_logs: return kReportUsageOrNoData;
+    }
+    const clsUserlist& userlist = *loaded.users;
+    const ImportSummary& summary = loaded.summary;
 
     const clsUser* selected = nullptr;
     if (parsed->user) {

@@ -257,10 +257,11 @@ void frmMain::cmdGenerate_Click()
     // Big logs take a moment; the boxes put the arrow back while they ask.
     const ScopedCursor busy(Qt::WaitCursor);
     std::unique_ptr<ImportPrompts> prompts = make_prompts_(this);
-    ImportSummary summary;
     const std::filesystem::path logs(folder.toStdU16String());
-    if (!import_logs(logs, *userlist_, *prompts, summary, with_client_log_formats({}, logs))) return;
-    summary_ = summary;
+    LoadResult loaded = load_folder(logs, *prompts, with_client_log_formats({}, logs));
+    if (loaded.outcome != LoadOutcome::read) return;
+    userlist_ = std::move(loaded.users);
+    summary_ = std::move(loaded.summary);
     data_loaded_ = true;
     lblImportSummary->setText(grid_texts::import_summary_text(summary_));
     cmdSkippedLines->setVisible(summary_.uploads.not_understood + summary_.downloads.not_understood > 0);
@@ -352,7 +353,6 @@ void frmMain::fit_value_columns()
 
 void frmMain::populate_fgtotalstats()
 {
-    run_statistics_passes(*userlist_);
     write_statistics(fgTotalStats, grid_texts::total_stats_values(*userlist_));
 }
 

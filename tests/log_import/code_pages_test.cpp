@@ -78,7 +78,7 @@ TEST(import_logs, ALogInTheCyrillicCodePage)
         ImportSummary summary;
         ImportOptions options;
         options.code_page = forced;
-        ASSERT_TRUE(import_logs(folder.path(), users, prompts, summary, options));
+        ASSERT_EQ(import_logs(folder.path(), users, prompts, summary, options), LoadOutcome::read);
         EXPECT_EQ(summary.uploads.code_page, forced.value_or(CodePage::windows1251));
         EXPECT_FALSE(summary.downloads.code_page); // every line UTF-8
         EXPECT_EQ(users.user_info("Медведь") != nullptr, !forced);

@@ -34,7 +34,7 @@ struct ImportRun {
     ScriptedPrompts prompts;
 };
 
-void run(ImportRun& r, const TempFolder& folder) { r.result = import_logs(folder.path(), r.users, r.prompts, r.summary); }
+void run(ImportRun& r, const TempFolder& folder) { r.result = import_logs(folder.path(), r.users, r.prompts, r.summary) == LoadOutcome::read; }
 
 TEST(import_logs, BothLogsNoBox)
 {
@@ -179,12 +179,12 @@ TEST(import_logs, FaultsThatStopTheRun)
         case Fault::link_loop: std::filesystem::create_symlink(log, log); break;
         case Fault::out_of_memory:
             folder.write(c.log, kDownloads);
-            clsFileList::records_until_out_of_memory = 2; // the two uploads fit, the download does not
+            clsFileList::set_records_until_out_of_memory(Direction::download, 0); // the uploads fit, the download does not
             break;
         }
         ImportRun r;
         run(r, folder);
-        clsFileList::records_until_out_of_memory = -1;
+        clsFileList::set_records_until_out_of_memory(Direction::download, -1);
         EXPECT_FALSE(r.result) << c.reason;
         ASSERT_EQ(r.prompts.boxes(), std::vector<ImportBox>{ImportBox::cannot_read}) << c.reason;
         const ImportMessage& box = r.prompts.shown.front();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace brimwold {
 namespace {
@@ -125,6 +126,54 @@ TEST(clsUserlist, HoldsMoreThan32766Users)
     EXPECT_EQ(users.numUsers(), kUsers);
     EXPECT_EQ(users.userexists("user39999"), 39999);
     EXPECT_EQ(users.user_index(32767).user(), "user32767");
+}
+
+// A second list's users follow in their order; one already here keeps their
+// place and gets the other's records after their own. Both the empty and
+// the filled list take it.
+TEST(clsUserlist, AppendKeepsOrderOfFirstAppearance)
+{
+    for (const bool start_empty : {true, false}) {
+        clsUserlist users;
+        if (!start_empty) {
+            users.add_user("b");
+            users.insertUserInfo("b", record("upload", 1, 1, "b-up"));
+        }
+        clsUserlist uploads;
+        uploads.add_user("a");
+        uploads.insertUserInfo("a", record("upload", 2, 1, "a-up"));
+        uploads.add_user("b");
+        uploads.insertUserInfo("b", record("upload", 3, 1, "b-up2"));
+        clsUserlist downloads;
+        downloads.add_user("c");
+        downloads.insertUserInfo("c", record("download", 4, 1, "c-down"));
+        downloads.add_user("a");
+        for (int i = 0; i < 9; ++i) downloads.insertUserInfo("a", record("download", 5, 1, "a-down" + std::to_string(i)));
+
+        users.append(std::move(uploads));
+        users.append(std::move(downloads));
+        EXPECT_EQ(uploads.numUsers(), 0);
+        EXPECT_EQ(downloads.numUsers(), 0);
+        const std::vector<std::string> order = start_empty ? std::vector<std::string>{"a", "b", "c"}
+                                                           : std::vector<std::string>{"b", "a", "c"};
+        ASSERT_EQ(users.numUsers(), 3);
+        for (std::int64_t i = 0; i < 3; ++i) {
+            EXPECT_EQ(users.user_index(i).user(), order[static_cast<std::size_t>(i)]);
+            EXPECT_EQ(users.userexists(order[static_cast<std::size_t>(i)]), i);
+        }
+        const clsFileList& a = users.user_info("a")->filelist();
+        ASSERT_EQ(a.filecount(), 10);
+        EXPECT_EQ(a.retrieve_file(0).FileName(), "a-up");
+        for (std::int64_t r = 1; r < 10; ++r) EXPECT_EQ(a.retrieve_file(r).FileName(), "a-down" + std::to_string(r - 1));
+        EXPECT_EQ(users.user_info("b")->filelist().filecount(), start_empty ? 1 : 2);
+        // The list goes on taking users and records.
+        users.insertUserInfo("c", record("upload", 6, 1, "c-up"));
+        users.add_user("d");
+        EXPECT_EQ(users.user_info("c")->filelist().retrieve_file(1).FileName(), "c-up");
+        run_statistics_passes(users);
+        EXPECT_EQ(users.size_total_DL(), 4 + 9 * 5);
+        EXPECT_EQ(users.numUsers(), 4);
+    }
 }
 
 } // namespace

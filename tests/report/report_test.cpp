@@ -307,9 +307,12 @@ TEST(report, OutOfMemoryExitsOne)
     const TempFolder folder;
     folder.write("Uploads.log", kUploads);
     folder.write("Downloads.log", kDownloads);
-    clsFileList::records_until_out_of_memory = 0;
+    // Both logs fail: the upload log's error is the one shown.
+    clsFileList::set_records_until_out_of_memory(Direction::upload, 0);
+    clsFileList::set_records_until_out_of_memory(Direction::download, 0);
     const Result r = report(kEnglish, {folder.path().string()});
-    clsFileList::records_until_out_of_memory = -1;
+    clsFileList::set_records_until_out_of_memory(Direction::upload, -1);
+    clsFileList::set_records_until_out_of_memory(Direction::download, -1);
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.out.empty());
     EXPECT_NE(r.err.find("Uploads.log could not be read:\nnot enough memory"), std::string::npos) << r.err;

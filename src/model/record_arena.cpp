@@ -1,0 +1,38 @@
+#include "record_arena.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+
+namespace brimwold {
+
+void* RecordArena::allocate(std::size_t bytes, std::size_t alignment)
+{
+    const auto address = reinterpret_cast<std::uintptr_t>(next_);
+    std::size_t pad = (alignment - address % alignment) % alignment;
+    if (next_ == nullptr || pad + bytes > left_) {
+        // A request larger than a block gets a block of its own size.
+        const std::size_t size = std::max(next_block_, bytes + alignment);
+        blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
+        reserved_ += size;
+        next_ = blocks_.back().get();
+        left_ = size;
+        next_block_ = std::min(next_block_ * 2, kLargestBlock);
+        const auto start = reinterpret_cast<std::uintptr_t>(next_);
+        pad = (alignment - start % alignment) % alignment;
+    }
+    std::byte* const result = next_ + pad;
+    next_ = result + bytes;
+    left_ -= pad + bytes;
+    return result;
+}
+
+std::string_view RecordArena::copy_text(std::string_view text)
+{
+    if (text.empty()) return {};
+    auto* const into = static_cast<char*>(allocate(text.size(), 1));
+    std::memcpy(into, text.data(), text.size());
+    return {into, text.size()};
+}
+
+} // namespace brimwold

@@ -1,0 +1,174 @@
+#include "log_import/import_run.h"
+#include "log_import/log_line_parser.h"
+
+#include "support/scripted_prompts.h"
+#include "support/temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <string>
+#include <vector>
+
+namespace brimwold {
+namespace {
+
+using testing::ScriptedPrompts;
+using testing::TempFolder;
+
+// Lines of both layouts and several languages, users that appear in one log
+// or both, in different orders, with sums whose rounding depends on order.
+std::string log_text(Direction direction, int lines)
+{
+    std::string text;
+    const char* const marker = direction == Direction::upload ? "uploaded to" : "downloaded from";
+    for (int i = 0; i < lines; ++i) {
+        const int user = direction == Direction::upload ? (i * 7) % 23 : 40 - (i * 5) % 31;
+        const std::string nick = (user % 4 == 0 ? "Zoë_" : "user") + std::to_string(user);
+        const std::string size = std::to_string(1000 + static_cast<long long>(i) * 7919 % 100000);
+        const std::string speed = std::to_string(i % 97) + "." + std::to_string(i % 10) + std::to_string(i % 7);
+        text += "2004-03-" + std::string(i % 2 ? "15" : "16") + " 21:07: C:\\Share\\dir" + std::to_string(i % 13) + "\\file "
+            + std::to_string(i) + (i % 50 == 0 ? ".DcLst " : ".mp3 ") + marker + " " + nick;
+        if (i % 3 == 0) {
+            text += " (ABCDEFGHIJKLMNOPQRSTUVWXYZ234567ABCDEFG), " + size + " (), " + speed + " KiB/s, 0:0" + std::to_string(i % 10) + ":12";
+        } else {
+            text += ", " + size + " (" + std::to_string(i % 5 == 0 ? 500 : 1000) + "), " + speed + " kB/s, 1:02:03";
+        }
+        text += i % 17 == 0 ? "\r\nnot a transfer\r\n" : "\r\n";
+    }
+    return text;
+}
+
+// The same logs read one line after the other on one thread.
+void read_sequentially(const std::string& uploads, const std::string& downloads, clsUserlist& users)
+{
+    for (const auto& [text, word] : {std::pair{&uploads, kUploadWord}, std::pair{&downloads, kDownloadWord}}) {
+        std::size_t start = 0;
+        while (start < text->size()) {
+            const std::size_t end = text->find("\r\n", start);
+            parse_log_line(std::string_view(*text).substr(start, end - start), word, users);
+            start = end + 2;
+        }
+    }
+    run_statistics_passes(users);
+}
+
+// Every figure the windows show, compared exactly, in the same order.
+void expect_same_figures(const clsUserlist& got, const clsUserlist& expected)
+{
+    ASSERT_EQ(got.numUsers(), expected.numUsers());
+    for (std::int64_t i = 0; i < expected.numUsers(); ++i) {
+        const clsUser& a = got.user_index(i);
+        const clsUser& b = expected.user_index(i);
+        ASSERT_EQ(a.user(), b.user()) << i;
+        const clsFileList& fa = a.filelist();
+        const clsFileList& fb = b.filelist();
+        ASSERT_EQ(fa.filecount(), fb.filecount()) << b.user();
+        for (std::int64_t r = 0; r < fb.filecount(); ++r) {
+            EXPECT_EQ(fa.retrieve_file(r).FileName(), fb.retrieve_file(r).FileName());
+            EXPECT_EQ(fa.retrieve_file(r).speed(), fb.retrieve_file(r).speed());
+        }
+        EXPECT_EQ(fa.size_UL_Theory(), fb.size_UL_Theory());
+        EXPECT_EQ(fa.size_DL_Theory(), fb.size_DL_Theory());
+        EXPECT_EQ(fa.speed_UL_average(), fb.speed_UL_average());
+        EXPECT_EQ(fa.speed_DL_average(), fb.speed_DL_average());
+        EXPECT_EQ(fa.timetaken_UL(), fb.timetaken_UL());
+        EXPECT_EQ(fa.count_DL_MyList(), fb.count_DL_MyList());
+        EXPECT_EQ(fa.count_UL_Partial(), fb.count_UL_Partial());
+    }
+    EXPECT_EQ(got.size_total_UL(), expected.size_total_UL());
+    EXPECT_EQ(got.size_total_DL(), expected.size_total_DL());
+    EXPECT_EQ(got.speed_total_UL(), expected.speed_total_UL());
+    EXPECT_EQ(got.speed_total_DL(), expected.speed_total_DL());
+    EXPECT_EQ(got.timetaken_total_DL(), expected.timetaken_total_DL());
+    EXPECT_EQ(got.mylist_total_UL(), expected.mylist_total_UL());
+}
+
+TEST(load_folder, TwoReadersGiveTheFiguresOfOne)
+{
+    const TempFolder folder;
+    const std::string uploads = log_text(Direction::upload, 20000);
+    const std::string downloads = log_text(Direction::download, 15000);
+    folder.write("Uploads.log", uploads);
+    folder.write("Downloads.log", downloads);
+
+    ScriptedPrompts prompts;
+    const LoadResult loaded = load_folder(folder.path(), prompts);
+    ASSERT_EQ(loaded.outcome, LoadOutcome::read);
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(loaded.summary.uploads.records, 20000);
+    EXPECT_EQ(loaded.summary.uploads.not_understood, 20000 / 17 + 1);
+
+    clsUserlist expected;
+    read_sequentially(uploads, downloads, expected);
+    expect_same_figures(*loaded.users, expected);
+}
+
+TEST(load_folder, OutcomesAndTheirBoxes)
+{
+    struct Case {
+        const char* name;
+        bool uploads;
+        bool downloads;
+        std::deque<bool> answers;
+        LoadOutcome outcome;
+        std::vector<ImportBox> boxes;
+    };
+    for (const Case& c : {
+             Case{"both", true, true, {}, LoadOutcome::read, {}},
+             Case{"no uploads, go on", false, true, {true}, LoadOutcome::read, {ImportBox::uploads_missing}},
+             Case{"no uploads, stop", false, true, {false}, LoadOutcome::stopped, {ImportBox::uploads_missing}},
+             Case{"no downloads, stop", true, false, {false}, LoadOutcome::stopped, {ImportBox::downloads_missing}},
+             Case{"neither", false, false, {true}, LoadOutcome::no_logs, {ImportBox::uploads_missing, ImportBox::no_logs}},
+         }) {
+        const TempFolder folder;
+        if (c.uploads) folder.write("Uploads.log", log_text(Direction::upload, 10));
+        if (c.downloads) folder.write("Downloads.log", log_text(Direction::download, 10));
+        ScriptedPrompts prompts(c.answers);
+        const LoadResult loaded = load_folder(folder.path(), prompts);
+        EXPECT_EQ(loaded.outcome, c.outcome) << c.name;
+        EXPECT_EQ(prompts.boxes(), c.boxes) << c.name;
+        EXPECT_EQ(loaded.users != nullptr, c.outcome == LoadOutcome::read) << c.name;
+        if (loaded.users) {
+            EXPECT_GT(loaded.users->size_total_UL() + loaded.users->size_total_DL(), 0) << c.name;
+        }
+    }
+}
+
+// Stopping in the middle of a log: nothing is kept, and the bytes read so
+// far were counted.
+TEST(load_folder, StopInTheMiddle)
+{
+    const TempFolder folder;
+    folder.write("Uploads.log", log_text(Direction::upload, 30000));
+    folder.write("Downloads.log", log_text(Direction::download, 30000));
+    LoadControl control;
+    std::atomic<int> calls{0};
+    control.on_progress = [&] {
+        ++calls;
+        control.stop = true;
+    };
+    ScriptedPrompts prompts;
+    const LoadResult loaded = load_folder(folder.path(), prompts, {}, &control);
+    EXPECT_EQ(loaded.outcome, LoadOutcome::stopped);
+    EXPECT_EQ(loaded.users, nullptr);
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_GE(calls.load(), 1);
+    EXPECT_GT(control.bytes_done(), 0u);
+    EXPECT_LT(control.bytes_done(), control.bytes_total());
+}
+
+TEST(load_folder, CountsEveryByteOfBothLogs)
+{
+    const TempFolder folder;
+    folder.write("Uploads.log", log_text(Direction::upload, 9000));
+    folder.write("Downloads.log", log_text(Direction::download, 5000));
+    LoadControl control;
+    ScriptedPrompts prompts;
+    ASSERT_EQ(load_folder(folder.path(), prompts, {}, &control).outcome, LoadOutcome::read);
+    EXPECT_EQ(control.bytes_total(), log_text(Direction::upload, 9000).size() + log_text(Direction::download, 5000).size());
+    EXPECT_EQ(control.bytes_done(), control.bytes_total());
+}
+
+} // namespace
+} // namespace brimwold
