@@ -61,7 +61,7 @@ void keep_skipped(LogReadCount& count, std::string_view line, SkipReason reason)
 } // namespace
 
 void import_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist, LogReadCount& count,
-                     const CustomLineFormat* custom)
+                     const CustomLineFormat* custom, LineBytes bytes)
 {
     ++count.lines;
     ++count.lines_in_file;
@@ -74,7 +74,7 @@ void import_log_line(std::string_view line, std::string_view ulordl, clsUserlist
         }
     }
     SkipReason why = SkipReason::none;
-    switch (parse_log_line(line, ulordl, userlist, &why, code_page)) {
+    switch (parse_log_line(line, ulordl, userlist, &why, code_page, bytes)) {
     case LineOutcome::registered: ++count.records; break;
     case LineOutcome::not_understood: keep_skipped(count, line, why); break;
     case LineOutcome::blank: break;
@@ -211,10 +211,11 @@ private:
                 path,
                 [&](std::string_view line) {
                     // The first line that is not UTF-8 settles the log's code page.
-                    if (!count.code_page && !is_valid_utf8(line)) {
+                    const bool utf8 = is_valid_utf8(line);
+                    if (!count.code_page && !utf8) {
                         count.code_page = options_.code_page ? *options_.code_page : decide_code_page(path);
                     }
-                    import_log_line(line, ulordl_, into_.users, count, custom);
+                    import_log_line(line, ulordl_, into_.users, count, custom, utf8 ? LineBytes::utf8 : LineBytes::not_utf8);
                     after_line(line.size());
                 },
                 [&] {

@@ -100,7 +100,7 @@ struct ImportSummary {
 // Files one line of a log in `userlist` and counts what became of it in
 // `count`: how every line of a log, from a file or from memory, is taken in.
 void import_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist, LogReadCount& count,
-                     const CustomLineFormat* custom = nullptr);
+                     const CustomLineFormat* custom = nullptr, LineBytes bytes = LineBytes::unchecked);
 // Counts a line too long to be read, in its place among the others.
 void import_overlong_line(LogReadCount& count);
 

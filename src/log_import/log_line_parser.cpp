@@ -268,13 +268,13 @@ namespace {
 
 // Takes the line apart, the texts left as the line's bytes; `why` says what
 // is missing when it cannot.
-std::optional<TransferParts> take_apart(std::string_view line, Direction direction, SkipReason& why)
+std::optional<TransferParts> take_apart(std::string_view line, Direction direction, SkipReason& why, bool utf8)
 {
     if (direction == Direction::none) {
         why = SkipReason::no_marker;
         return std::nullopt;
     }
-    if (!line_has_length(line, kMinimumLineLength)) {
+    if (!line_has_length(line, kMinimumLineLength, utf8)) {
         why = SkipReason::too_short;
         return std::nullopt;
     }
@@ -352,14 +352,15 @@ std::optional<LogLineFields> read_log_line(std::string_view line, Direction dire
 {
     SkipReason reason = SkipReason::none;
     std::optional<LogLineFields> fields;
-    if (const std::optional<TransferParts> parts = take_apart(line, direction, reason)) {
+    const bool utf8 = is_valid_utf8(line);
+    if (const std::optional<TransferParts> parts = take_apart(line, direction, reason, utf8)) {
         fields = make_transfer(*parts, direction, code_page);
-    } else if (reason == SkipReason::no_marker && !is_valid_utf8(line)) {
+    } else if (reason == SkipReason::no_marker && !utf8) {
         // The marker may be a translation's words in the code page.
         std::string decoded;
         code_page_to_utf8(line, code_page, decoded);
         SkipReason decoded_reason = SkipReason::none;
-        if (const std::optional<TransferParts> decoded_parts = take_apart(decoded, direction, decoded_reason)) {
+        if (const std::optional<TransferParts> decoded_parts = take_apart(decoded, direction, decoded_reason, true)) {
             fields = make_transfer(*decoded_parts, direction, code_page);
             reason = SkipReason::none;
         }
@@ -369,25 +370,29 @@ std::optional<LogLineFields> read_log_line(std::string_view line, Direction dire
 }
 
 LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist, SkipReason* why,
-                          CodePage code_page)
+                          CodePage code_page, LineBytes bytes)
 {
     if (is_blank_line(line)) return LineOutcome::blank;
     const Direction direction = direction_from_word(ulordl);
     SkipReason reason = SkipReason::none;
-    if (const std::optional<TransferParts> parts = take_apart(line, direction, reason)) {
+    const bool utf8 = bytes == LineBytes::unchecked ? is_valid_utf8(line) : bytes == LineBytes::utf8;
+    if (const std::optional<TransferParts> parts = take_apart(line, direction, reason, utf8)) {
         // Filed straight from the line's bytes: no record or name is built
         // on the way. Each thread reading a log has its own scratch.
         thread_local std::string nickname_scratch;
         thread_local std::string name_scratch;
-        const std::string_view nickname = decode_log_field(parts->nickname, nickname_scratch, code_page);
-        const std::string_view file_name = decode_log_field(parts->file_name, name_scratch, code_page);
+        // Fields end at ASCII landmarks, so those of a UTF-8 line are UTF-8.
+        const std::string_view nickname =
+            utf8 ? parts->nickname : decode_log_field(parts->nickname, nickname_scratch, code_page);
+        const std::string_view file_name =
+            utf8 ? parts->file_name : decode_log_field(parts->file_name, name_scratch, code_page);
         const TransferValues values{file_name, parts->date, parts->time, parts->size, parts->part,
                                     parts->speed, parts->seconds, direction};
         file_transfer(userlist, nickname, values);
         if (why) *why = SkipReason::none;
         return LineOutcome::registered;
     }
-    if (reason != SkipReason::no_marker || is_valid_utf8(line)) {
+    if (reason != SkipReason::no_marker || utf8) {
         if (why) *why = reason;
         return LineOutcome::not_understood;
     }

@@ -78,10 +78,14 @@ std::optional<LogLineFields> read_log_line(std::string_view line, Direction dire
 // field is not a number, a blank and a unit the clients write.
 std::optional<double> speed_in_kilobytes(std::string_view field);
 
+// What the caller already knows of a line's bytes, so they are checked once.
+enum class LineBytes : std::uint8_t { unchecked, utf8, not_utf8 };
+
 // Reads the line and files its record under its user in `userlist`.
 // `ulordl` is "upload" or "download"; any other word understands no line.
 LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist,
-                          SkipReason* why = nullptr, CodePage code_page = CodePage::windows1252);
+                          SkipReason* why = nullptr, CodePage code_page = CodePage::windows1252,
+                          LineBytes bytes = LineBytes::unchecked);
 
 // Files `record` under `nickname`, adding the user on first sight, and
 // returns the stored record; the nickname is looked up once.

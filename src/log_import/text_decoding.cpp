@@ -80,8 +80,15 @@ std::string_view decode_log_field(std::string_view bytes, std::string& scratch, 
 
 bool line_has_length(std::string_view bytes, std::size_t chars) noexcept
 {
+    if (bytes.size() < chars) return false;
+    if (bytes.size() >= chars * 4) return true;
+    return line_has_length(bytes, chars, is_valid_utf8(bytes));
+}
+
+bool line_has_length(std::string_view bytes, std::size_t chars, bool utf8) noexcept
+{
     if (bytes.size() < chars) return false; // every character is at least a byte
-    if (bytes.size() >= chars * 4 || !is_valid_utf8(bytes)) return true; // a UTF-8 character has at most 4
+    if (bytes.size() >= chars * 4 || !utf8) return true; // a UTF-8 character has at most 4
     std::size_t n = 0;
     for (char c : bytes) {
         if (!is_continuation(static_cast<unsigned char>(c)) && ++n == chars) return true;

@@ -24,5 +24,7 @@ void append_utf8(std::string& out, char32_t code_point);
 // Whether a line has at least `chars` characters: code points when it is
 // valid UTF-8, bytes (a code page's characters) otherwise.
 bool line_has_length(std::string_view bytes, std::size_t chars) noexcept;
+// The same for bytes already known to be valid UTF-8, or not.
+bool line_has_length(std::string_view bytes, std::size_t chars, bool utf8) noexcept;
 
 } // namespace brimwold

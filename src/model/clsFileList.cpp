@@ -34,7 +34,10 @@ clsFileProperties& clsFileList::add_transfer(const TransferValues& values)
     Chunk& chunk = chunks_.back();
     // The arena frees the memory in bulk; a stored record owns nothing, so
     // it needs no destructor call.
-    clsFileProperties* const record = new (chunk.items + chunk.count) clsFileProperties(stored);
+    // Whether it is a file list is decided now, while the name is at hand.
+    const bool file_list = (values.direction == Direction::upload && is_upload_file_list(values.file_name))
+        || (values.direction == Direction::download && is_download_file_list(values.file_name));
+    clsFileProperties* const record = new (chunk.items + chunk.count) clsFileProperties(stored, file_list);
     ++chunk.count;
     ++count_;
     return *record;
@@ -139,8 +142,8 @@ void clsFileList::stats_machine()
 {
     for_each_file([this](const clsFileProperties& f) {
         switch (f.direction()) {
-        case Direction::upload: ul_.add(f, is_upload_file_list(f.FileName())); break;
-        case Direction::download: dl_.add(f, is_download_file_list(f.FileName())); break;
+        case Direction::upload: ul_.add(f, f.is_file_list()); break;
+        case Direction::download: dl_.add(f, f.is_file_list()); break;
         case Direction::none: break;
         }
     });

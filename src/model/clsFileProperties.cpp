@@ -18,14 +18,15 @@ unsigned store_fixed(std::array<char, N>& into, std::string_view text) noexcept
 }
 } // namespace
 
-clsFileProperties::clsFileProperties(const TransferValues& values) noexcept
+clsFileProperties::clsFileProperties(const TransferValues& values, bool file_list) noexcept
     : size_comp_(values.size),
       size_part_(values.part),
       speed_(values.speed),
       timetaken_(values.seconds),
       name_(values.file_name.data()),
       name_length_(static_cast<std::uint32_t>(values.file_name.size())),
-      direction_(values.direction)
+      direction_(values.direction),
+      file_list_(file_list)
 {
     set_fdate(values.date);
     set_ftime(values.time);
@@ -52,6 +53,7 @@ clsFileProperties& clsFileProperties::operator=(clsFileProperties&& other) noexc
     time_length_ = other.time_length_;
     owns_name_ = other.owns_name_;
     direction_ = other.direction_;
+    file_list_ = other.file_list_;
     other.owns_name_ = false;
     other.name_ = "";
     other.name_length_ = 0;

@@ -33,8 +33,9 @@ public:
     static constexpr std::size_t kTimeLength = 5;  // "HH:MM"
 
     clsFileProperties() = default;
-    // A record whose name is the borrowed text `values.file_name`.
-    explicit clsFileProperties(const TransferValues& values) noexcept;
+    // A record whose name is the borrowed text `values.file_name`;
+    // `file_list` says whether it moved a file list (see clsFileList).
+    explicit clsFileProperties(const TransferValues& values, bool file_list = false) noexcept;
     clsFileProperties(const clsFileProperties&) = delete;
     clsFileProperties& operator=(const clsFileProperties&) = delete;
     clsFileProperties(clsFileProperties&& other) noexcept;
@@ -67,6 +68,8 @@ public:
     void set_timetaken(double ltimetaken) noexcept { timetaken_ = ltimetaken; }
 
     bool is_complete() const noexcept { return size_comp_ == size_part_; }
+    // Whether the transfer moved a file list, as told when it was stored.
+    bool is_file_list() const noexcept { return file_list_; }
     // The bytes this transfer moved: the bracketed number, for resumed and
     // whole transfers alike.
     double theory_size() const noexcept { return size_part_; }
@@ -87,7 +90,8 @@ private:
     std::uint8_t date_length_ : 4 = 0;
     std::uint8_t time_length_ : 3 = 0;
     bool owns_name_ : 1 = false;
-    Direction direction_ = Direction::none;
+    Direction direction_ : 2 = Direction::none;
+    bool file_list_ : 1 = false;
 };
 
 // The name after the last "\\" or "/" of a logged path.
