@@ -3,6 +3,7 @@
 #include "ClickableLabel.h"
 #include "client_settings/client_settings.h"
 #include "design_sizes.h"
+#include "FolderLoad.h"
 #include "MessageBoxPrompts.h"
 #include "frmSkippedLines.h"
 #include "frmUserFiles.h"
@@ -241,6 +242,13 @@ void frmMain::showEvent(QShowEvent* event)
 
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    if (load_) {
+        // The load stops first; the program ends when it has.
+        quit_after_load_ = true;
+        load_->cancel();
+        event->ignore();
+        return;
+    }
     // Closing the main window ends the program, as Quit does.
     event->accept();
     end_program();
@@ -258,7 +266,16 @@ void frmMain::cmdGenerate_Click()
     const ScopedCursor busy(Qt::WaitCursor);
     std::unique_ptr<ImportPrompts> prompts = make_prompts_(this);
     const std::filesystem::path logs(folder.toStdU16String());
-    LoadResult loaded = load_folder(logs, *prompts, with_client_log_formats({}, logs));
+    FolderLoad load(this, *prompts);
+    if (progress_delay_ms_ >= 0) load.setProgressDelay(progress_delay_ms_);
+    load_ = &load;
+    if (on_load_started_) on_load_started_(load);
+    LoadResult loaded = load.run(logs, with_client_log_formats({}, logs));
+    load_ = nullptr;
+    if (quit_after_load_) {
+        end_program();
+        return;
+    }
     if (loaded.outcome != LoadOutcome::read) return;
     userlist_ = std::move(loaded.users);
     summary_ = std::move(loaded.summary);

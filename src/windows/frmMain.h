@@ -20,6 +20,7 @@ class ClickableLabel;
 class frmUserFiles;
 class frmSkippedLines;
 class frmAbout;
+class FolderLoad;
 
 inline constexpr const char* kAuthorMailAddress = "brimwold@example.org";
 
@@ -38,6 +39,11 @@ public:
 
     void setFolderChooser(FolderChooser chooser) { choose_folder_ = std::move(chooser); }
     void setPromptsFactory(PromptsFactory factory) { make_prompts_ = std::move(factory); }
+    // Tests: the progress dialog's delay, and a look at each load as it starts.
+    void setProgressDelay(int ms) { progress_delay_ms_ = ms; }
+    void setLoadStartedHook(std::function<void(FolderLoad&)> hook) { on_load_started_ = std::move(hook); }
+    // The load under way, or nullptr.
+    FolderLoad* currentLoad() const { return load_; }
 
     bool data_loaded() const { return data_loaded_; }
     const clsUserlist* userlist() const { return userlist_.get(); }
@@ -123,6 +129,10 @@ private:
     ImportSummary summary_;
     FolderChooser choose_folder_;
     PromptsFactory make_prompts_;
+    FolderLoad* load_ = nullptr;
+    bool quit_after_load_ = false;
+    int progress_delay_ms_ = -1;
+    std::function<void(FolderLoad&)> on_load_started_;
     QPointer<frmUserFiles> files_;
     QPointer<frmAbout> about_;
     QPointer<frmSkippedLines> skipped_;

@@ -5,28 +5,53 @@
 #include "windows/frmMain.h"
 
 #include <QString>
+#include <QCoreApplication>
 #include <QTest>
+#include <QThread>
 
 #include <memory>
 
 namespace brimwold::testing {
 
-// Hands the main window's import run to a ScriptedPrompts the test keeps.
+// Hands the main window's import run to a ScriptedPrompts the test keeps,
+// noting whether every question came on the window thread.
 class ForwardingPrompts final : public ImportPrompts {
 public:
-    explicit ForwardingPrompts(ScriptedPrompts& target) : target_(target) {}
-    bool ask_yes_no(const ImportMessage& m) override { return target_.ask_yes_no(m); }
-    void tell(const ImportMessage& m) override { target_.tell(m); }
-    void show_error(const ImportMessage& m) override { target_.show_error(m); }
+    ForwardingPrompts(ScriptedPrompts& target, bool& on_window_thread)
+        : target_(target), on_window_thread_(on_window_thread)
+    {
+    }
+    bool ask_yes_no(const ImportMessage& m) override
+    {
+        note_thread();
+        return target_.ask_yes_no(m);
+    }
+    void tell(const ImportMessage& m) override
+    {
+        note_thread();
+        target_.tell(m);
+    }
+    void show_error(const ImportMessage& m) override
+    {
+        note_thread();
+        target_.show_error(m);
+    }
 
 private:
+    void note_thread()
+    {
+        if (QThread::currentThread() != QCoreApplication::instance()->thread()) on_window_thread_ = false;
+    }
+
     ScriptedPrompts& target_;
+    bool& on_window_thread_;
 };
 
 // A main window whose folder chooser and message boxes are scripted.
 struct ScriptedMainWindow {
     frmMain window;
     ScriptedPrompts prompts;
+    bool prompts_on_window_thread = true;
     QString folder;       // what the chooser returns; empty: cancel
     int chooser_calls = 0;
     QString chooser_title;
@@ -41,7 +66,8 @@ struct ScriptedMainWindow {
             chooser_start = start;
             return folder;
         });
-        window.setPromptsFactory([this](QWidget*) { return std::make_unique<ForwardingPrompts>(prompts); });
+        window.setPromptsFactory(
+            [this](QWidget*) { return std::make_unique<ForwardingPrompts>(prompts, prompts_on_window_thread); });
     }
 
     // Shows the window and loads the chosen folder, as a user's Generate would.

@@ -1,6 +1,7 @@
 #include "support/window_fixture.h"
 #include "shell/frmAbout.h"
 #include "windows/ClickableLabel.h"
+#include "windows/FolderLoad.h"
 #include "windows/MessageBoxPrompts.h"
 #include "windows/frmSkippedLines.h"
 #include "windows/frmUserFiles.h"
@@ -11,6 +12,9 @@
 #include <QDesktopServices>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QSemaphore>
 #include <QTimer>
 #include <QTest>
 
@@ -235,6 +239,7 @@ private slots:
         ScriptedMainWindow s(QString::fromStdString(logs.path().string()), {answer, false});
         s.window.cmdGenerate_Click();
         QCOMPARE(static_cast<int>(s.prompts.shown.size()), boxes);
+        QVERIFY(s.prompts_on_window_thread); // the load ran on a worker, the boxes did not
         s.prompts.shown.clear();
         QCOMPARE(s.window.data_loaded(), loaded);
         if (loaded) {
@@ -248,6 +253,69 @@ private slots:
             s.window.cmdGenerate_Click(); // and the next click starts afresh
             QCOMPARE(s.chooser_calls, 2);
         }
+    }
+
+    // Cancel in the middle of a log: nothing is shown, and Generate loads the
+    // folder afresh. The reader is held mid-log until the click is made, so
+    // the load cannot end first.
+    void cancelStopsTheLoadAndGenerateWorksAgain()
+    {
+        TempFolder logs;
+        std::string lines;
+        for (int i = 0; i < 20000; ++i) {
+            lines += "2004-02-13 11:00: C:\\DC++\\f" + std::to_string(i)
+                + ".zip downloaded from Cy, 1000 (1000), 1.00 kB/s, 0:00:01\r\n";
+        }
+        logs.write("Downloads.log", lines);
+        ScriptedMainWindow s(QString::fromStdString(logs.path().string()), {true, true});
+        s.window.setProgressDelay(0);
+        QSemaphore reader_held;
+        QSemaphore reader_free;
+        bool clicked = false;
+        bool dialog_was_modal = false;
+        int polls = 0;
+        std::function<void()> click_cancel = [&] {
+            FolderLoad* load = s.window.currentLoad();
+            QProgressDialog* dialog = load ? load->progressDialog() : nullptr;
+            if (!dialog || !dialog->isVisible() || !reader_held.tryAcquire()) {
+                // Up to 10 s for the dialog and the held reader.
+                if (++polls < 1000) QTimer::singleShot(10, click_cancel);
+                else reader_free.release();
+                return;
+            }
+            dialog_was_modal = dialog->isModal() || dialog->windowModality() != Qt::NonModal;
+            auto* cancel = dialog->findChild<QPushButton*>();
+            QVERIFY(cancel);
+            QTest::mouseClick(cancel, Qt::LeftButton);
+            clicked = true;
+            reader_free.release();
+        };
+        s.window.setLoadStartedHook([&](FolderLoad& load) {
+            load.control().on_progress = [&, first = true]() mutable {
+                if (!first) return;
+                first = false;
+                reader_held.release();
+                reader_free.acquire();
+            };
+            QTimer::singleShot(0, click_cancel);
+        });
+        s.window.cmdGenerate_Click();
+        QVERIFY(clicked);
+        QVERIFY(dialog_was_modal);
+        QCOMPARE(s.prompts.boxes(), std::vector<ImportBox>{ImportBox::uploads_missing});
+        QVERIFY(!s.window.data_loaded());
+        QCOMPARE(s.window.lblImportSummary->text(), QString());
+        QCOMPARE(s.window.fgTotalStats->TextMatrix(1, 2), QString());
+        QVERIFY(s.window.currentLoad() == nullptr);
+        QVERIFY(QGuiApplication::overrideCursor() == nullptr);
+
+        s.window.setLoadStartedHook({});
+        s.window.cmdGenerate_Click();
+        QCOMPARE(s.chooser_calls, 2);
+        QVERIFY(s.window.data_loaded());
+        QCOMPARE(column(s.window.fgUsers, 0), QStringList({"Cy"}));
+        QCOMPARE(s.window.lblImportSummary->text(),
+                 QString("20,000 transfers read from Downloads.log; 0 lines not understood"));
     }
 
     void statusLineSaysWhatWasSkipped()
@@ -763,7 +831,7 @@ private slots:
         int paints_when_import_began = -1;
         w.setPromptsFactory([&](QWidget*) {
             paints_when_import_began = counter.paints; // the prompts are made as the import begins
-            return std::make_unique<brimwold::testing::ForwardingPrompts>(s.prompts);
+            return std::make_unique<brimwold::testing::ForwardingPrompts>(s.prompts, s.prompts_on_window_thread);
         });
         w.cmdGenerate_Click();
         QVERIFY(w.data_loaded());

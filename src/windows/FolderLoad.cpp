@@ -1,0 +1,152 @@
+#include "FolderLoad.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QThread>
+#include <QTimer>
+
+#include <climits>
+#include <exception>
+#include <thread>
+
+namespace brimwold {
+
+namespace {
+
+// Hands each question to the window thread and waits for its answer: the
+// message boxes belong to that thread.
+class WindowThreadPrompts final : public ImportPrompts {
+public:
+    WindowThreadPrompts(QObject* window_side, ImportPrompts& inner, int& boxes_open)
+        : window_side_(window_side), inner_(inner), boxes_open_(boxes_open)
+    {
+    }
+
+    bool ask_yes_no(const ImportMessage& message) override
+    {
+        bool answer = false;
+        on_window_thread([&] { answer = inner_.ask_yes_no(message); });
+        return answer;
+    }
+    void tell(const ImportMessage& message) override
+    {
+        on_window_thread([&] { inner_.tell(message); });
+    }
+    void show_error(const ImportMessage& message) override
+    {
+        on_window_thread([&] { inner_.show_error(message); });
+    }
+
+private:
+    template <typename Call>
+    void on_window_thread(Call call)
+    {
+        std::exception_ptr fault;
+        QMetaObject::invokeMethod(
+            window_side_,
+            [&] {
+                ++boxes_open_;
+                try {
+                    call();
+                } catch (...) {
+                    fault = std::current_exception();
+                }
+                --boxes_open_;
+            },
+            Qt::BlockingQueuedConnection);
+        if (fault) std::rethrow_exception(fault);
+    }
+
+    QObject* window_side_;
+    ImportPrompts& inner_;
+    int& boxes_open_; // touched on the window thread only
+};
+
+constexpr int kProgressSteps = 1000;
+
+} // namespace
+
+QString progress_label(const std::filesystem::path& folder)
+{
+    return QCoreApplication::translate("FolderLoad", "Reading the logs in %1").arg(QString::fromStdString(path_text(folder)));
+}
+
+FolderLoad::FolderLoad(QWidget* owner, ImportPrompts& prompts) : owner_(owner), prompts_(prompts) {}
+
+LoadResult FolderLoad::run(const std::filesystem::path& folder, const ImportOptions& options)
+{
+    int boxes_open = 0;
+    WindowThreadPrompts prompts(this, prompts_, boxes_open);
+    QEventLoop loop;
+    bool finished = false;
+    LoadResult result;
+    std::exception_ptr fault;
+    std::thread worker([&] {
+        try {
+            result = load_folder(folder, prompts, options, &control_);
+        } catch (...) {
+            fault = std::current_exception();
+        }
+        QMetaObject::invokeMethod(
+            this,
+            [&] {
+                finished = true;
+                loop.quit();
+            },
+            Qt::QueuedConnection);
+    });
+
+    QProgressDialog dialog(owner_);
+    dialog_ = &dialog;
+    dialog.setWindowTitle(QCoreApplication::translate("FolderLoad", "Loading"));
+    dialog.setLabelText(progress_label(folder));
+    dialog.setRange(0, kProgressSteps);
+    dialog.setAutoClose(false);
+    dialog.setAutoReset(false);
+    dialog.setWindowModality(Qt::WindowModal);
+    // Shown by the timer below, not by QProgressDialog's own guess.
+    dialog.setMinimumDuration(INT_MAX);
+    dialog.reset();
+    dialog.hide();
+    connect(&dialog, &QProgressDialog::canceled, this, &FolderLoad::cancel);
+
+    QTimer show_timer;
+    show_timer.setSingleShot(true);
+    connect(&show_timer, &QTimer::timeout, this, [&] {
+        // Not over a question the run is asking: after it.
+        if (boxes_open > 0) {
+            show_timer.start(100);
+            return;
+        }
+        update_progress();
+        dialog.show();
+        loop.quit(); // on to the loop that lets the dialog take input
+    });
+    show_timer.start(progress_delay_ms_);
+    QTimer progress_timer;
+    connect(&progress_timer, &QTimer::timeout, this, &FolderLoad::update_progress);
+    progress_timer.start(100);
+
+    // Painting and the questions' boxes go on; clicks and keys wait, as they
+    // did when the window thread read the logs itself.
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    // The dialog is up and modal over the owner: it takes the input.
+    if (!finished) loop.exec();
+    worker.join();
+    progress_timer.stop();
+    show_timer.stop();
+    dialog_ = nullptr;
+    if (fault) std::rethrow_exception(fault);
+    return result;
+}
+
+void FolderLoad::update_progress()
+{
+    if (!dialog_) return;
+    const std::uint64_t total = control_.bytes_total();
+    const std::uint64_t done = std::min(control_.bytes_done(), total);
+    const int value = total == 0 ? 0 : static_cast<int>(done * kProgressSteps / total);
+    if (dialog_->value() != value) dialog_->setValue(value);
+}
+
+} // namespace brimwold
