@@ -1,12 +1,30 @@
 #include "GridModel.h"
 
 #include <QFont>
+#include <QHash>
 #include <QLocale>
 
 #include <algorithm>
 #include <numeric>
+#include <optional>
 
 namespace brimwold {
+
+namespace {
+
+// Whether a trimmed text can be a number in any locale: a text that starts
+// with a letter is none, but for "inf" and "nan". Most names are passed over
+// here without a parse.
+bool may_be_number(const QString& text)
+{
+    if (text.isEmpty()) return true;
+    const QChar first = text.front();
+    if (!first.isLetter()) return true;
+    const char16_t c = first.toLower().unicode();
+    return c == u'i' || c == u'n';
+}
+
+} // namespace
 
 GridModel::GridModel(int rows, int cols, int fixed_rows, int fixed_cols, QObject* parent)
     : QAbstractTableModel(parent), rows_(rows), cols_(cols), fixed_rows_(fixed_rows), fixed_cols_(fixed_cols),
@@ -121,11 +139,25 @@ void GridModel::sortRows(int col, bool ascending)
     };
     const QLocale locale;
     std::vector<Key> keys(static_cast<std::size_t>(count));
+    // Columns of dates and times repeat their texts: each is parsed once.
+    QHash<QString, std::optional<double>> parsed;
     for (int r = 0; r < count; ++r) {
         const Cell& cell = cells_[index_of(first + r, col)];
         bool ok = cell.has_sort_number;
         double number = cell.sort_number;
-        if (!ok) number = locale.toDouble(cell.text.trimmed(), &ok);
+        if (!ok) {
+            const QString trimmed = cell.text.trimmed();
+            if (may_be_number(trimmed)) {
+                auto known = parsed.constFind(trimmed);
+                if (known == parsed.constEnd()) {
+                    bool is_number = false;
+                    const double value = locale.toDouble(trimmed, &is_number);
+                    known = parsed.insert(trimmed, is_number ? std::optional<double>(value) : std::nullopt);
+                }
+                ok = known->has_value();
+                if (ok) number = **known;
+            }
+        }
         keys[static_cast<std::size_t>(r)] = {ok, number, &cell.text, ok ? QString() : cell.text.toCaseFolded()};
     }
     const auto less = [&](int a, int b) {
