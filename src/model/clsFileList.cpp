@@ -57,8 +57,15 @@ void clsFileList::clear()
 
 void clsFileList::append(clsFileList&& later)
 {
-    if (!arena_) arena_ = later.arena_;
-    if (!own_arena_ && later.own_arena_ && arena_ == later.own_arena_.get()) own_arena_ = std::move(later.own_arena_);
+    // The other list's records stay where they are: its own arena, if it
+    // has one, comes along; a shared one outlives both lists.
+    if (later.own_arena_) {
+        arena().adopt(std::move(*later.own_arena_));
+        later.own_arena_.reset();
+        later.arena_ = nullptr;
+    } else if (!arena_) {
+        arena_ = later.arena_;
+    }
     for (Chunk chunk : later.chunks_) {
         chunk.start = count_;
         count_ += chunk.count;

@@ -27,6 +27,16 @@ void* RecordArena::allocate(std::size_t bytes, std::size_t alignment)
     return result;
 }
 
+void RecordArena::adopt(RecordArena&& other)
+{
+    for (auto& block : other.blocks_) blocks_.push_back(std::move(block));
+    reserved_ += other.reserved_;
+    other.blocks_.clear();
+    other.next_ = nullptr;
+    other.left_ = 0;
+    other.reserved_ = 0;
+}
+
 std::string_view RecordArena::copy_text(std::string_view text)
 {
     if (text.empty()) return {};

@@ -21,6 +21,9 @@ public:
     // A copy of `text` that lives as long as the arena.
     std::string_view copy_text(std::string_view text);
 
+    // Takes over the other arena's memory; what it handed out stays valid.
+    void adopt(RecordArena&& other);
+
     std::size_t bytes_reserved() const noexcept { return reserved_; }
 
 private:

@@ -192,6 +192,29 @@ TEST(clsFileList, RecordsOfNoDirectionAreSkipped)
     EXPECT_EQ(list.size_UL_Theory(), 0);
 }
 
+// A list on its own keeps its records in its own memory: appended to
+// another, they outlive the list they came from.
+TEST(clsFileList, AppendedRecordsOutliveTheirList)
+{
+    for (const bool first_empty : {true, false}) {
+        clsFileList list;
+        if (!first_empty) list.add_file(make_record("upload", 1, 1, "C:\\Share\\first.mp3", 1, 1));
+        {
+            clsFileList later;
+            for (int i = 0; i < 50; ++i) later.add_file(make_record("download", 2, 2, "D:\\later" + std::to_string(i), 1, 1));
+            list.append(std::move(later));
+            EXPECT_EQ(later.filecount(), 0);
+        }
+        const std::int64_t offset = first_empty ? 0 : 1;
+        ASSERT_EQ(list.filecount(), 50 + offset);
+        for (int i = 0; i < 50; ++i) EXPECT_EQ(list.retrieve_file(offset + i).FileName(), "D:\\later" + std::to_string(i));
+        list.add_file(make_record("download", 3, 3, "after", 1, 1));
+        EXPECT_EQ(list.retrieve_file(50 + offset).FileName(), "after");
+        list.stats_machine();
+        EXPECT_EQ(list.size_DL_Theory(), 50 * 2 + 3);
+    }
+}
+
 // Far more records than a 16-bit count holds, none dropped.
 TEST(clsFileList, HoldsMoreThan32767Records)
 {
