@@ -19,44 +19,27 @@ unsigned store_fixed(std::array<char, N>& into, std::string_view text) noexcept
 } // namespace
 
 clsFileProperties::clsFileProperties(const TransferValues& values, bool file_list) noexcept
-    : size_comp_(values.size),
-      size_part_(values.part),
-      speed_(values.speed),
-      timetaken_(values.seconds),
-      name_(values.file_name.data()),
-      name_length_(static_cast<std::uint32_t>(values.file_name.size())),
-      direction_(values.direction),
-      file_list_(file_list)
 {
+    f_.size_comp_ = values.size;
+    f_.size_part_ = values.part;
+    f_.speed_ = values.speed;
+    f_.timetaken_ = values.seconds;
+    f_.name_ = values.file_name.data();
+    f_.name_length_ = static_cast<std::uint32_t>(values.file_name.size());
+    f_.direction_ = values.direction;
+    f_.file_list_ = file_list;
     set_fdate(values.date);
     set_ftime(values.time);
 }
 
-clsFileProperties::clsFileProperties(clsFileProperties&& other) noexcept
-{
-    *this = std::move(other);
-}
+clsFileProperties::clsFileProperties(clsFileProperties&& other) noexcept : f_(other.f_) { other.disown(); }
 
 clsFileProperties& clsFileProperties::operator=(clsFileProperties&& other) noexcept
 {
     if (this == &other) return *this;
     release_name();
-    size_comp_ = other.size_comp_;
-    size_part_ = other.size_part_;
-    speed_ = other.speed_;
-    timetaken_ = other.timetaken_;
-    name_ = other.name_;
-    name_length_ = other.name_length_;
-    date_ = other.date_;
-    time_ = other.time_;
-    date_length_ = other.date_length_;
-    time_length_ = other.time_length_;
-    owns_name_ = other.owns_name_;
-    direction_ = other.direction_;
-    file_list_ = other.file_list_;
-    other.owns_name_ = false;
-    other.name_ = "";
-    other.name_length_ = 0;
+    f_ = other.f_;
+    other.disown();
     return *this;
 }
 
@@ -64,10 +47,15 @@ clsFileProperties::~clsFileProperties() { release_name(); }
 
 void clsFileProperties::release_name() noexcept
 {
-    if (owns_name_) delete[] name_;
-    owns_name_ = false;
-    name_ = "";
-    name_length_ = 0;
+    if (f_.owns_name_) delete[] f_.name_;
+    disown();
+}
+
+void clsFileProperties::disown() noexcept
+{
+    f_.owns_name_ = false;
+    f_.name_ = "";
+    f_.name_length_ = 0;
 }
 
 void clsFileProperties::set_FileName(std::string_view lfilename)
@@ -81,25 +69,25 @@ void clsFileProperties::set_FileName(std::string_view lfilename)
     }
     release_name();
     if (copy) {
-        name_ = copy;
-        name_length_ = static_cast<std::uint32_t>(lfilename.size());
-        owns_name_ = true;
+        f_.name_ = copy;
+        f_.name_length_ = static_cast<std::uint32_t>(lfilename.size());
+        f_.owns_name_ = true;
     }
 }
 
 TransferValues clsFileProperties::values() const noexcept
 {
-    return {FileName(), fdate(), ftime(), size_comp_, size_part_, speed_, timetaken_, direction_};
+    return {FileName(), fdate(), ftime(), f_.size_comp_, f_.size_part_, f_.speed_, f_.timetaken_, f_.direction_};
 }
 
 void clsFileProperties::set_fdate(std::string_view ldate) noexcept
 {
-    date_length_ = static_cast<std::uint8_t>(store_fixed(date_, ldate) & 0xF);
+    f_.date_length_ = static_cast<std::uint8_t>(store_fixed(f_.date_, ldate) & 0xF);
 }
 
 void clsFileProperties::set_ftime(std::string_view ltime) noexcept
 {
-    time_length_ = static_cast<std::uint8_t>(store_fixed(time_, ltime) & 0x7);
+    f_.time_length_ = static_cast<std::uint8_t>(store_fixed(f_.time_, ltime) & 0x7);
 }
 
 std::string clsFileProperties::sizeTheory() const
