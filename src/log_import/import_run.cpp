@@ -133,6 +133,17 @@ LocatedLog locate_log(const std::filesystem::path& folder, std::string_view name
     return located;
 }
 
+std::uint64_t bytes_of(const LocatedLog& log)
+{
+    std::uint64_t bytes = 0;
+    for (const std::filesystem::path& file : log.files) {
+        std::error_code error;
+        const std::uintmax_t size = std::filesystem::file_size(file, error);
+        if (!error) bytes += size;
+    }
+    return bytes;
+}
+
 // Thrown out of the line loop when the run is to end early.
 struct ReadStopped {};
 
@@ -149,16 +160,20 @@ struct DirectionRead {
 class DirectionReader {
 public:
     DirectionReader(std::string_view ulordl, const ImportOptions& options, LoadControl* control,
-                    std::atomic<std::uint64_t>* bytes_done, const std::atomic<bool>& abandon, DirectionRead& into)
-        : ulordl_(ulordl), options_(options), control_(control), bytes_done_(bytes_done), abandon_(abandon), into_(into)
+                    const std::atomic<bool>& abandon, DirectionRead& into)
+        : ulordl_(ulordl), options_(options), control_(control), abandon_(abandon), into_(into)
     {
+        if (control_) {
+            bytes_done_ = ulordl == kUploadWord ? &control_->uploads_bytes_done : &control_->downloads_bytes_done;
+        }
     }
 
     void read(const LocatedLog& log)
     {
+        if (control_) {
+            (ulordl_ == kUploadWord ? control_->uploads_bytes_total : control_->downloads_bytes_total) = bytes_of(log);
+        }
         LogReadCount& count = into_.count;
-        count.passed_over = log.passed_over;
-        count.finished_downloads_only = log.finished_downloads_only;
         const std::optional<CustomLineFormat> custom = custom_format(ulordl_, options_, count);
         const CustomLineFormat* format = custom ? &*custom : nullptr;
         try {
@@ -242,20 +257,32 @@ private:
     std::string_view ulordl_;
     const ImportOptions& options_;
     LoadControl* control_;
-    std::atomic<std::uint64_t>* bytes_done_;
+    std::atomic<std::uint64_t>* bytes_done_ = nullptr;
     const std::atomic<bool>& abandon_;
     DirectionRead& into_;
 };
 
-std::uint64_t bytes_of(const LocatedLog& log)
+// A direction's count as the summary shows it, with what finding the log
+// told; a fault of its reader goes on to the caller.
+LogReadCount finished_count(DirectionRead& read, const LocatedLog& log)
 {
-    std::uint64_t bytes = 0;
-    for (const std::filesystem::path& file : log.files) {
-        std::error_code error;
-        const std::uintmax_t size = std::filesystem::file_size(file, error);
-        if (!error) bytes += size;
+    if (read.fault) std::rethrow_exception(read.fault);
+    LogReadCount count = std::move(read.count);
+    count.passed_over = log.passed_over;
+    count.finished_downloads_only = log.finished_downloads_only;
+    return count;
+}
+
+// How the run ends after a direction's read: with its error shown, or
+// stopped; nothing when it goes on.
+std::optional<LoadOutcome> ending_after(const DirectionRead& read, ImportPrompts& prompts)
+{
+    if (read.error) {
+        prompts.show_error(*read.error);
+        return LoadOutcome::unreadable;
     }
-    return bytes;
+    if (read.stopped) return LoadOutcome::stopped;
+    return std::nullopt;
 }
 
 } // namespace
@@ -296,14 +323,11 @@ LoadOutcome import_logs(const std::filesystem::path& folder, clsUserlist& userli
     const std::atomic<bool> never{false};
     DirectionRead up;
     DirectionRead down;
-    std::atomic<std::uint64_t>* up_bytes = control ? &control->uploads_bytes_done : nullptr;
-    std::atomic<std::uint64_t>* down_bytes = control ? &control->downloads_bytes_done : nullptr;
     std::thread upload_reader;
     if (!uploads.files.empty()) {
-        if (control) control->uploads_bytes_total = bytes_of(uploads);
         upload_reader = std::thread([&] {
             try {
-                DirectionReader(kUploadWord, options, control, up_bytes, never, up).read(uploads);
+                DirectionReader(kUploadWord, options, control, never, up).read(uploads);
             } catch (...) {
                 up.fault = std::current_exception();
             }
@@ -313,35 +337,20 @@ LoadOutcome import_logs(const std::filesystem::path& folder, clsUserlist& userli
     LocatedLog downloads;
     try {
         downloads = locate_log(folder, kDownloadLogName, kDownloadWord);
-        if (!downloads.failure && !downloads.files.empty()) {
-            if (control) control->downloads_bytes_total = bytes_of(downloads);
-            DirectionReader(kDownloadWord, options, control, down_bytes, uploads_failed, down).read(downloads);
+        if (downloads.failure) {
+            down.error = downloads.failure;
+        } else if (!downloads.files.empty()) {
+            DirectionReader(kDownloadWord, options, control, uploads_failed, down).read(downloads);
         }
     } catch (...) {
         down.fault = std::current_exception();
     }
     if (upload_reader.joinable()) upload_reader.join();
 
-    if (up.fault) std::rethrow_exception(up.fault);
-    summary.uploads = std::move(up.count);
-    summary.uploads.finished_downloads_only = uploads.finished_downloads_only;
-    if (up.error) {
-        prompts.show_error(*up.error);
-        return LoadOutcome::unreadable;
-    }
-    if (up.stopped) return LoadOutcome::stopped;
-    if (down.fault) std::rethrow_exception(down.fault);
-    if (downloads.failure) {
-        prompts.show_error(*downloads.failure);
-        return LoadOutcome::unreadable;
-    }
-    summary.downloads = std::move(down.count);
-    summary.downloads.finished_downloads_only = downloads.finished_downloads_only;
-    if (down.error) {
-        prompts.show_error(*down.error);
-        return LoadOutcome::unreadable;
-    }
-    if (down.stopped) return LoadOutcome::stopped;
+    summary.uploads = finished_count(up, uploads);
+    if (const std::optional<LoadOutcome> ended = ending_after(up, prompts)) return *ended;
+    summary.downloads = finished_count(down, downloads);
+    if (const std::optional<LoadOutcome> ended = ending_after(down, prompts)) return *ended;
     if (downloads.files.empty()) {
         if (!summary.uploads.read) {
             prompts.tell(no_logs_message());

@@ -39,20 +39,20 @@ clsUserlist::clsUserlist() : slots_(kFirstTableSize)
 
 clsUserlist::~clsUserlist() = default;
 
-clsUserlist::Slot& clsUserlist::slot_for(std::string_view name, std::uint64_t hash) const
+std::size_t clsUserlist::slot_for(std::string_view name, std::uint64_t hash) const
 {
     const std::size_t mask = slots_.size() - 1;
     const auto short_hash = static_cast<std::uint32_t>(hash);
     for (std::size_t i = static_cast<std::size_t>(hash >> 32) & mask;; i = (i + 1) & mask) {
-        Slot& slot = slots_[i];
-        if (slot.position_plus_one == 0) return slot;
-        if (slot.hash == short_hash && at(slot.position_plus_one - 1).user() == name) return slot;
+        const Slot& slot = slots_[i];
+        if (slot.position_plus_one == 0) return i;
+        if (slot.hash == short_hash && at(slot.position_plus_one - 1).user() == name) return i;
     }
 }
 
 std::int64_t clsUserlist::userexists(std::string_view eUser) const
 {
-    const Slot& slot = slot_for(eUser, name_hash(eUser));
+    const Slot& slot = slots_[slot_for(eUser, name_hash(eUser))];
     return static_cast<std::int64_t>(slot.position_plus_one) - 1;
 }
 
@@ -77,7 +77,7 @@ std::int64_t clsUserlist::add_hashed(std::string_view name, std::uint64_t hash)
     added.set_user(std::string(name));
     added.filelist() = clsFileList(*arenas_.front());
     ++count_;
-    slot_for(name, hash) = {static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(position + 1)};
+    slots_[slot_for(name, hash)] = {static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(position + 1)};
     return position;
 }
 
@@ -86,7 +86,7 @@ std::int64_t clsUserlist::add_user(std::string_view aUser) { return add_hashed(a
 std::int64_t clsUserlist::find_or_add_user(std::string_view aUser)
 {
     const std::uint64_t hash = name_hash(aUser);
-    const Slot& slot = slot_for(aUser, hash);
+    const Slot& slot = slots_[slot_for(aUser, hash)];
     if (slot.position_plus_one != 0) return static_cast<std::int64_t>(slot.position_plus_one) - 1;
     return add_hashed(aUser, hash);
 }

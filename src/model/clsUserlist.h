@@ -80,8 +80,8 @@ private:
         return blocks_[static_cast<std::size_t>(i / kUsersPerBlock)][static_cast<std::size_t>(i % kUsersPerBlock)];
     }
     const clsUser& at(std::int64_t i) const noexcept { return const_cast<clsUserlist*>(this)->at(i); }
-    // The slot of the name: its user's, or the empty one it would take.
-    Slot& slot_for(std::string_view name, std::uint64_t hash) const;
+    // Where the name's slot is: its user's, or the empty one it would take.
+    std::size_t slot_for(std::string_view name, std::uint64_t hash) const;
     std::int64_t add_hashed(std::string_view name, std::uint64_t hash);
     void append_users(clsUserlist&& later);
 
@@ -89,7 +89,7 @@ private:
     std::vector<std::unique_ptr<RecordArena>> arenas_;
     std::vector<std::unique_ptr<clsUser[]>> blocks_;
     std::int64_t count_ = 0;
-    mutable std::vector<Slot> slots_;
+    std::vector<Slot> slots_;
 
     std::int64_t count_total_UL_ = 0;
     std::int64_t count_total_DL_ = 0;

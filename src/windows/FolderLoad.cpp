@@ -1,6 +1,5 @@
 #include "FolderLoad.h"
 
-#include <QCoreApplication>
 #include <QEventLoop>
 #include <QThread>
 #include <QTimer>
@@ -64,12 +63,13 @@ private:
 
 constexpr int kProgressSteps = 1000;
 
-} // namespace
-
+// What the dialog says it is doing.
 QString progress_label(const std::filesystem::path& folder)
 {
-    return QCoreApplication::translate("FolderLoad", "Reading the logs in %1").arg(QString::fromStdString(path_text(folder)));
+    return QStringLiteral("Reading the logs in %1").arg(QString::fromStdString(path_text(folder)));
 }
+
+} // namespace
 
 FolderLoad::FolderLoad(QWidget* owner, ImportPrompts& prompts) : owner_(owner), prompts_(prompts) {}
 
@@ -98,7 +98,7 @@ LoadResult FolderLoad::run(const std::filesystem::path& folder, const ImportOpti
 
     QProgressDialog dialog(owner_);
     dialog_ = &dialog;
-    dialog.setWindowTitle(QCoreApplication::translate("FolderLoad", "Loading"));
+    dialog.setWindowTitle(QStringLiteral("Loading"));
     dialog.setLabelText(progress_label(folder));
     dialog.setRange(0, kProgressSteps);
     dialog.setAutoClose(false);

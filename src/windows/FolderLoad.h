@@ -42,7 +42,4 @@ private:
     QProgressDialog* dialog_ = nullptr; // while a load runs
 };
 
-// "Reading Uploads.log and Downloads.log" and the like.
-QString progress_label(const std::filesystem::path& folder);
-
 } // namespace brimwold
