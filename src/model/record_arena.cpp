@@ -3,8 +3,33 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <new>
+
+#ifdef __linux__
+#include <sys/mman.h>
+#endif
 
 namespace brimwold {
+
+void RecordArena::BlockFree::operator()(std::byte* block) const noexcept
+{
+    if (huge) {
+        ::operator delete[](block, std::align_val_t{kHugePage});
+    } else {
+        delete[] block;
+    }
+}
+
+RecordArena::Block RecordArena::new_block(std::size_t size)
+{
+    if (size < kHugePage) return Block(new std::byte[size], BlockFree{false});
+    auto* const block = static_cast<std::byte*>(::operator new[](size, std::align_val_t{kHugePage}));
+#ifdef __linux__
+    // Only advice: where transparent huge pages are off, nothing changes.
+    ::madvise(block, size - size % kHugePage, MADV_HUGEPAGE);
+#endif
+    return Block(block, BlockFree{true});
+}
 
 void* RecordArena::allocate(std::size_t bytes, std::size_t alignment)
 {
@@ -13,7 +38,7 @@ void* RecordArena::allocate(std::size_t bytes, std::size_t alignment)
     if (next_ == nullptr || pad + bytes > left_) {
         // A request larger than a block gets a block of its own size.
         const std::size_t size = std::max(next_block_, bytes + alignment);
-        blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
+        blocks_.push_back(new_block(size));
         reserved_ += size;
         next_ = blocks_.back().get();
         left_ = size;

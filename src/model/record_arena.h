@@ -28,9 +28,20 @@ public:
 
 private:
     static constexpr std::size_t kFirstBlock = 64 * 1024;
-    static constexpr std::size_t kLargestBlock = 4 * 1024 * 1024;
+    // Large blocks cost nothing until touched, and on Linux they are backed
+    // by 2 MiB pages: a million records would otherwise take tens of
+    // thousands of page faults and miss the TLB on most stores.
+    static constexpr std::size_t kLargestBlock = 32 * 1024 * 1024;
+    static constexpr std::size_t kHugePage = 2 * 1024 * 1024;
 
-    std::vector<std::unique_ptr<std::byte[]>> blocks_;
+    struct BlockFree {
+        bool huge = false;
+        void operator()(std::byte* block) const noexcept;
+    };
+    using Block = std::unique_ptr<std::byte[], BlockFree>;
+    static Block new_block(std::size_t size);
+
+    std::vector<Block> blocks_;
     std::byte* next_ = nullptr;
     std::size_t left_ = 0;
     std::size_t next_block_ = kFirstBlock;
