@@ -64,14 +64,24 @@ QString shown_name(std::string_view utf8) { return QString::fromStdString(escape
 
 QString display_file_name(std::string_view file_name) { return shown_name(name_after_folders(file_name)); }
 
-QStringList user_list_row(const clsUser& user, const QLocale& locale)
+QString user_list_cell(const clsUser& user, int col, const QLocale& locale)
 {
     const clsFileList& f = user.filelist();
-    return {shown_name(user.user()),
-            two_decimals(f.size_UL_Theory() / kMegabyte, locale),
-            two_decimals(f.size_DL_Theory() / kMegabyte, locale),
-            two_decimals(f.size_UL_Theory() / kGigabyte, locale),
-            two_decimals(f.size_DL_Theory() / kGigabyte, locale)};
+    switch (col) {
+    case 0: return shown_name(user.user());
+    case 1: return two_decimals(f.size_UL_Theory() / kMegabyte, locale);
+    case 2: return two_decimals(f.size_DL_Theory() / kMegabyte, locale);
+    case 3: return two_decimals(f.size_UL_Theory() / kGigabyte, locale);
+    case 4: return two_decimals(f.size_DL_Theory() / kGigabyte, locale);
+    default: return {};
+    }
+}
+
+QStringList user_list_row(const clsUser& user, const QLocale& locale)
+{
+    QStringList row;
+    for (int c = 0; c < 5; ++c) row.append(user_list_cell(user, c, locale));
+    return row;
 }
 
 std::array<StatisticsRow, 5> user_stats_values(const clsFileList& f, const QLocale& locale)
@@ -102,17 +112,27 @@ std::array<StatisticsRow, 7> total_stats_values(const clsUserlist& u, const QLoc
     }};
 }
 
-QStringList file_list_row(const clsFileProperties& record, const QLocale& locale)
+QString file_list_cell(const clsFileProperties& record, int col, const QLocale& locale)
 {
     const double size = record.theory_size();
     const bool has_size = !(size < 0);
-    return {display_file_name(record.FileName()),
-            has_size ? three_decimals(size / kKilobyte, locale) : QString(),
-            duration_text(record.timetaken()),
-            speed_text(record.speed(), locale),
-            from_utf8(record.fdate()),
-            from_utf8(record.ftime()),
-            has_size ? three_decimals(size / kMegabyte, locale) : QString()};
+    switch (col) {
+    case 0: return display_file_name(record.FileName());
+    case 1: return has_size ? three_decimals(size / kKilobyte, locale) : QString();
+    case 2: return duration_text(record.timetaken());
+    case 3: return speed_text(record.speed(), locale);
+    case 4: return from_utf8(record.fdate());
+    case 5: return from_utf8(record.ftime());
+    case 6: return has_size ? three_decimals(size / kMegabyte, locale) : QString();
+    default: return {};
+    }
+}
+
+QStringList file_list_row(const clsFileProperties& record, const QLocale& locale)
+{
+    QStringList row;
+    for (int c = 0; c < 7; ++c) row.append(file_list_cell(record, c, locale));
+    return row;
 }
 
 std::vector<QStringList> file_list_rows(const clsFileList& list, Direction direction, const QLocale& locale)

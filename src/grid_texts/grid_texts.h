@@ -47,6 +47,8 @@ QString display_file_name(std::string_view file_name);
 // One user list row: nickname, uploaded MB, downloaded MB, and the hidden
 // sort keys in GB.
 QStringList user_list_row(const clsUser& user, const QLocale& locale = QLocale());
+// One cell of that row, column 0 to 4.
+QString user_list_cell(const clsUser& user, int col, const QLocale& locale = QLocale());
 
 // Value cells (columns 2 and 3) of the statistics grids, rows 1 and on.
 using StatisticsRow = std::array<QString, 2>;
@@ -56,6 +58,8 @@ std::array<StatisticsRow, 7> total_stats_values(const clsUserlist& users, const 
 // One file list row: name, size in kB, time taken, speed, date, time, and the
 // hidden size key in MB. Both size cells are empty when the record has no size.
 QStringList file_list_row(const clsFileProperties& record, const QLocale& locale = QLocale());
+// One cell of that row, column 0 to 6.
+QString file_list_cell(const clsFileProperties& record, int col, const QLocale& locale = QLocale());
 // The rows of one direction, in list order.
 std::vector<QStringList> file_list_rows(const clsFileList& list, Direction direction,
                                         const QLocale& locale = QLocale());

@@ -9,6 +9,7 @@
 #include "frmUserFiles.h"
 #include "grid_commands.h"
 #include "grid_texts/grid_texts.h"
+#include "row_sources.h"
 #include "grid_texts/import_summary_text.h"
 #include "log_import/browse_for_folder.h"
 #include "shell/frmAbout.h"
@@ -375,21 +376,12 @@ void frmMain::populate_fgtotalstats()
 
 void frmMain::populate_fgusers()
 {
-    const std::int64_t n = userlist_ ? userlist_->numUsers() : 0;
-    fgUsers->beginFill();
-    fgUsers->setRows(static_cast<int>(n) + 1);
-    for (std::int64_t i = 0; i < n; ++i) {
-        const clsUser& user = userlist_->user_index(i);
-        const QStringList cells = grid_texts::user_list_row(user);
-        const int row = static_cast<int>(i) + 1;
-        for (int c = 0; c < cells.size(); ++c) fgUsers->setTextMatrix(row, c, cells[c]);
-        // The cell shows the nickname escaped; the row knows its user.
-        fgUsers->setRowData(row, i);
-        // The key columns show rounded gigabytes; sorts use the exact bytes.
-        fgUsers->setSortNumber(row, 3, user.filelist().size_UL_Theory());
-        fgUsers->setSortNumber(row, 4, user.filelist().size_DL_Theory());
+    if (!userlist_) {
+        fgUsers->setRows(1);
+        return;
     }
-    fgUsers->endFill();
+    // The cell shows the nickname escaped; the row knows its user.
+    fgUsers->setRowSource(std::make_unique<UserListRows>(userlist_));
 }
 
 void frmMain::populate_fguserstats(const QString& nickname)
@@ -438,7 +430,7 @@ void frmMain::cmdViewFiles_Click()
     if (!user) return;
     const ScopedCursor busy(Qt::WaitCursor); // a big list takes a moment
     if (!files_) files_ = new frmUserFiles(this);
-    files_->show_user_files(*userlist_, QString::fromStdString(user->user()));
+    files_->show_user_files(userlist_, QString::fromStdString(user->user()));
 }
 
 void frmMain::cmdSkippedLines_Click()

@@ -125,7 +125,8 @@ private:
     void fit_value_columns();
 
     bool data_loaded_ = false;
-    std::unique_ptr<clsUserlist> userlist_;
+    // Shared with the grids that show it.
+    std::shared_ptr<clsUserlist> userlist_;
     ImportSummary summary_;
     FolderChooser choose_folder_;
     PromptsFactory make_prompts_;

@@ -3,6 +3,7 @@
 #include "design_sizes.h"
 #include "grid_commands.h"
 #include "grid_texts/grid_texts.h"
+#include "row_sources.h"
 #include "twips.h"
 #include "window_parts.h"
 
@@ -55,9 +56,9 @@ frmUserFiles::frmUserFiles(QWidget* main_window) : QWidget(main_window, Qt::Wind
     connect(mnuSortDes, &QAction::triggered, this, &frmUserFiles::mnuSortDes_Click);
 }
 
-void frmUserFiles::show_user_files(const clsUserlist& users, const QString& nickname)
+void frmUserFiles::show_user_files(std::shared_ptr<const clsUserlist> users, const QString& nickname)
 {
-    users_ = &users;
+    users_ = std::move(users);
     shown_user_ = nickname;
     setWindowTitle(grid_texts::shown_name(nickname.toStdString()) + QStringLiteral("'s File List"));
     const bool opening = !isVisible();
@@ -100,28 +101,13 @@ void frmUserFiles::populate_file_list(const QString& p_user)
         fgUserFiles->setRows(1);
         return;
     }
-    const clsFileList& list = user->filelist();
-    // The tallies count every record of a direction once stats_machine has run.
-    const std::int64_t count = direction == Direction::upload ? list.count_UL_Complete() : list.count_DL_Complete();
-    fgUserFiles->beginFill();
-    fgUserFiles->setRows(static_cast<int>(count) + 1);
+    auto rows = std::make_unique<FileListRows>(users_, user->filelist(), direction);
     // The longest text of each figure column: only these are measured.
     std::array<QString, kFirstNameFreeColumn + kFigureColumns> longest;
-    int r = 0;
-    for (std::int64_t i = 0; i < list.filecount() && r < count; ++i) {
-        const clsFileProperties& record = list.retrieve_file(i);
-        if (record.direction() != direction) continue;
-        const QStringList cells = grid_texts::file_list_row(record);
-        ++r;
-        for (int c = 0; c < cells.size(); ++c) fgUserFiles->setTextMatrix(r, c, cells[c]);
-        for (int c = kFirstNameFreeColumn; c < kFirstNameFreeColumn + kFigureColumns; ++c) {
-            QString& most = longest[static_cast<std::size_t>(c)];
-            if (cells[c].size() > most.size()) most = cells[c];
-        }
-        // The key column shows rounded megabytes; sorts use the exact bytes.
-        if (!cells[kSizeKeyColumn].isEmpty()) fgUserFiles->setSortNumber(r, kSizeKeyColumn, record.theory_size());
+    for (int c = kFirstNameFreeColumn; c < kFirstNameFreeColumn + kFigureColumns; ++c) {
+        longest[static_cast<std::size_t>(c)] = rows->longestText(c);
     }
-    fgUserFiles->endFill();
+    fgUserFiles->setRowSource(std::move(rows));
     int added = 0;
     for (int c = kFirstNameFreeColumn; c < kFirstNameFreeColumn + kFigureColumns; ++c) {
         added += fgUserFiles->widenColumnToFit(c, longest[static_cast<std::size_t>(c)]);

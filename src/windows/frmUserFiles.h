@@ -22,7 +22,7 @@ public:
 
     // Captions the window for the user named exactly `nickname` (shown
     // escaped), fills it and brings it up.
-    void show_user_files(const clsUserlist& users, const QString& nickname);
+    void show_user_files(std::shared_ptr<const clsUserlist> users, const QString& nickname);
     // Refills the grid for `p_user` and the direction the drop-down shows.
     void populate_file_list(const QString& p_user);
 
@@ -48,7 +48,7 @@ private:
     void grow_by(int dx);
 
     QWidget* main_window_;
-    const clsUserlist* users_ = nullptr;
+    std::shared_ptr<const clsUserlist> users_;
     QString shown_user_;
     std::vector<QRect> designed_; // the window, frame, grid and drop-down as laid out
 };

@@ -1,6 +1,8 @@
 #include "support/window_fixture.h"
 #include "windows/frmUserFiles.h"
 
+#include <algorithm>
+
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QScrollBar>
@@ -187,14 +189,22 @@ private slots:
         QAbstractItemModel* model = files()->fgUserFiles->model();
         connect(model, &QAbstractItemModel::modelReset, this, note_cursor);
         connect(model, &QAbstractItemModel::layoutAboutToBeChanged, this, note_cursor);
+        // Each step changes the grid at least once, always under the wait cursor.
+        const auto check_step = [&seen](const char* step) {
+            QVERIFY2(!seen.isEmpty(), step);
+            QVERIFY2(std::all_of(seen.begin(), seen.end(), [](Qt::CursorShape s) { return s == Qt::WaitCursor; }), step);
+            seen.clear();
+        };
         files()->cmdReturn->click();
         w().cmdViewFiles->click();
+        check_step("View Files");
         pickDirection("Downloads");
+        check_step("Downloads");
         FlexGrid* grid = files()->fgUserFiles;
         QTest::mouseClick(grid->viewport(), Qt::RightButton, {}, grid->cellPosition(1, 1) + QPoint(3, 3));
         files()->mnuFilesCopy->hide();
         files()->mnuSortDes->trigger();
-        QCOMPARE(seen, QList<Qt::CursorShape>({Qt::WaitCursor, Qt::WaitCursor, Qt::WaitCursor}));
+        check_step("Sort Descending");
         QCOMPARE(QGuiApplication::overrideCursor(), nullptr);
     }
 

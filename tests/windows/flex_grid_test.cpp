@@ -12,6 +12,31 @@
 
 using brimwold::FlexGrid;
 
+namespace {
+
+// Rows given as a table, with sort numbers for one column.
+class TableRows final : public brimwold::GridRowSource {
+public:
+    TableRows(QList<QStringList> rows, int number_col, QList<double> numbers)
+        : rows_(std::move(rows)), number_col_(number_col), numbers_(std::move(numbers))
+    {
+    }
+    int itemCount() const override { return static_cast<int>(rows_.size()); }
+    QString text(int item, int col) const override { return rows_[item].value(col); }
+    std::optional<double> sortNumber(int item, int col) const override
+    {
+        if (col != number_col_) return std::nullopt;
+        return numbers_[item];
+    }
+
+private:
+    QList<QStringList> rows_;
+    int number_col_;
+    QList<double> numbers_;
+};
+
+} // namespace
+
 class FlexGridTest : public QObject {
     Q_OBJECT
 
@@ -169,6 +194,51 @@ private slots:
         keys.setCol(1);
         keys.setSort(2);
         QCOMPARE(column(keys, 0), QStringList({"big", "middle", "small"}));
+    }
+
+    // A grid whose rows come from a source sorts them exactly as the same
+    // rows held as cells, in every column and both directions, and keeps
+    // each row's item with it.
+    void rowSourceSortsLikeCells()
+    {
+        const QList<QStringList> rows = {{"bob", "1,234.57", "b", "x"}, {"Al", "99.5", "a", "x"},
+                                         {"carl", "N/A", "c", "x"},     {"al", "99.5", "d", "x"},
+                                         {"dan", "", "e", "x"},         {"2004-05-06", "7", "B", "x"}};
+        const QList<double> numbers = {3, 1, 2, 1, 0, -5};
+        FlexGrid cells(1, 4, 1, 0);
+        fill(cells, rows);
+        for (int r = 0; r < rows.size(); ++r) cells.setSortNumber(r + 1, 3, numbers[r]);
+        FlexGrid source(1, 4, 1, 0);
+        QAbstractItemModelTester tester(source.model(), QAbstractItemModelTester::FailureReportingMode::QtTest);
+        source.setRowSource(std::make_unique<TableRows>(rows, 3, numbers));
+        QCOMPARE(source.Rows(), 7);
+        for (int col = 0; col < 4; ++col) {
+            for (int order : {1, 2}) {
+                cells.setCol(col);
+                cells.setSort(order);
+                source.setCol(col);
+                source.setSort(order);
+                for (int c = 0; c < 4; ++c) QCOMPARE(column(source, c), column(cells, c));
+                for (int r = 1; r < source.Rows(); ++r) {
+                    QCOMPARE(rows[static_cast<int>(source.RowData(r))][0], source.TextMatrix(r, 0));
+                }
+            }
+        }
+        source.setTextMatrix(1, 0, "changed"); // rows of a source are read-only
+        QVERIFY(source.TextMatrix(1, 0) != "changed");
+        source.setRow(1);
+        source.setSelection(1, 0, 2, 1);
+        QCOMPARE(source.Clip(), source.TextMatrix(1, 0) + "\t" + source.TextMatrix(1, 1) + "\r" + source.TextMatrix(2, 0)
+                                     + "\t" + source.TextMatrix(2, 1));
+        source.setTextMatrix(0, 0, "head"); // the fixed row is still cells
+        QCOMPARE(source.TextMatrix(0, 0), QString("head"));
+        source.Clear();
+        QCOMPARE(source.Rows(), 1);
+        QCOMPARE(source.Row(), 0);
+        source.setRows(3);
+        source.setTextMatrix(2, 1, "cell");
+        QCOMPARE(source.TextMatrix(2, 1), QString("cell"));
+        QVERIFY(!QTest::currentTestFailed());
     }
 
     void mouseSelectsCellsAndReportsThePointer()

@@ -113,6 +113,14 @@ void FlexGrid::setRows(int rows)
     viewport()->update();
 }
 
+void FlexGrid::setRowSource(std::unique_ptr<const GridRowSource> source)
+{
+    model_->setRowSource(std::move(source));
+    row_ = clampRow(row_);
+    row_sel_ = clampRow(row_sel_);
+    viewport()->update();
+}
+
 void FlexGrid::setColWidth(int col, int twips)
 {
     col_twips_.at(static_cast<std::size_t>(col)) = twips;
@@ -282,6 +290,8 @@ void FlexGrid::setSort(int order)
 void FlexGrid::Clear()
 {
     model_->clear();
+    row_ = clampRow(row_);
+    row_sel_ = clampRow(row_sel_);
     viewport()->update();
 }
 

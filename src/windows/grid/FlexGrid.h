@@ -28,6 +28,9 @@ public:
 
     int Rows() const { return model_->rowCount(); }
     void setRows(int rows);
+    // Rows below the fixed ones made on demand by `source` (read-only);
+    // setRows or Clear goes back to cells.
+    void setRowSource(std::unique_ptr<const GridRowSource> source);
     int Cols() const { return model_->columnCount(); }
     int FixedRows() const { return model_->fixedRows(); }
     int FixedCols() const { return model_->fixedCols(); }
@@ -95,7 +98,8 @@ public:
     QString Clip() const;
     // 1 sorts the non-fixed rows ascending by column Col, 2 descending.
     void setSort(int order);
-    // Empties every cell and its formatting; sizes and widths stay.
+    // Empties every cell and its formatting; sizes and widths stay, but for
+    // the rows of a row source, which go.
     void Clear();
 
     // For filling many cells at once without signalling each one.

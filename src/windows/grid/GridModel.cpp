@@ -37,12 +37,11 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
     if (!index.isValid()) return {};
     const int row = index.row();
     const int col = index.column();
-    const Cell& cell = cells_[index_of(row, col)];
     switch (role) {
     case Qt::DisplayRole:
-        return cell.text;
+        return text(row, col);
     case Qt::FontRole:
-        if (cell.bold) {
+        if (bold(row, col)) {
             QFont font;
             font.setBold(true);
             return font;
@@ -64,8 +63,28 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
     return isFixed(index.row(), index.column()) ? Qt::ItemIsEnabled : Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 }
 
+void GridModel::setRowSource(std::unique_ptr<const GridRowSource> source)
+{
+    beginResetModel();
+    source_ = std::move(source);
+    const int items = source_ ? source_->itemCount() : 0;
+    order_.resize(static_cast<std::size_t>(items));
+    std::iota(order_.begin(), order_.end(), 0);
+    cells_.resize(cell_count(fixed_rows_));
+    row_data_.resize(static_cast<std::size_t>(fixed_rows_));
+    rows_ = fixed_rows_ + items;
+    if (!source_) order_ = {};
+    endResetModel();
+}
+
+void GridModel::drop_source()
+{
+    if (source_) setRowSource(nullptr);
+}
+
 void GridModel::setRows(int rows)
 {
+    drop_source();
     rows = std::max(rows, fixed_rows_);
     if (rows == rows_) return;
     if (rows > rows_) {
@@ -98,18 +117,21 @@ void GridModel::endBulkUpdate()
 
 void GridModel::setText(int row, int col, const QString& text)
 {
+    if (isSourceRow(row)) return;
     cells_[index_of(row, col)].text = text;
     cellChanged(row, col);
 }
 
 void GridModel::setBold(int row, int col, bool bold)
 {
+    if (isSourceRow(row)) return;
     cells_[index_of(row, col)].bold = bold;
     cellChanged(row, col);
 }
 
 void GridModel::setSortNumber(int row, int col, double number)
 {
+    if (isSourceRow(row)) return;
     Cell& cell = cells_[index_of(row, col)];
     cell.sort_number = number;
     cell.has_sort_number = true;
@@ -117,6 +139,7 @@ void GridModel::setSortNumber(int row, int col, double number)
 
 void GridModel::clear()
 {
+    drop_source();
     beginResetModel();
     std::fill(cells_.begin(), cells_.end(), Cell{});
     special_row_ = special_col_ = -1;
@@ -129,44 +152,78 @@ void GridModel::sortRows(int col, bool ascending)
     const int count = rows_ - first;
     if (count < 2 || col < 0 || col >= cols_) return;
 
-    // Read each key once; parsing texts as numbers, or folding their case,
-    // in every comparison would cost far more than the sort itself.
+    // Read each key once: a number, or a text that takes the rank of its
+    // place among the distinct texts. Parsing, case folding and comparing
+    // texts then happen once per distinct text rather than per comparison,
+    // and columns of dates and times have few of those.
     struct Key {
         bool is_number;
-        double number;
-        const QString* text;
-        QString folded;
+        double number; // the number, or the text's rank
     };
     const QLocale locale;
     std::vector<Key> keys(static_cast<std::size_t>(count));
-    // Columns of dates and times repeat their texts: each is parsed once.
-    QHash<QString, std::optional<double>> parsed;
+    QHash<QString, int> text_ids;
+    std::vector<std::optional<double>> parsed; // per distinct text
+    std::vector<int> text_of_key(static_cast<std::size_t>(count), -1);
     for (int r = 0; r < count; ++r) {
-        const Cell& cell = cells_[index_of(first + r, col)];
-        bool ok = cell.has_sort_number;
-        double number = cell.sort_number;
-        if (!ok) {
-            const QString trimmed = cell.text.trimmed();
-            if (may_be_number(trimmed)) {
-                auto known = parsed.constFind(trimmed);
-                if (known == parsed.constEnd()) {
-                    bool is_number = false;
-                    const double value = locale.toDouble(trimmed, &is_number);
-                    known = parsed.insert(trimmed, is_number ? std::optional<double>(value) : std::nullopt);
-                }
-                ok = known->has_value();
-                if (ok) number = **known;
+        std::optional<double> number;
+        QString text;
+        if (source_) {
+            const int item = order_[static_cast<std::size_t>(r)];
+            number = source_->sortNumber(item, col);
+            if (!number) text = source_->text(item, col);
+        } else {
+            const Cell& cell = cells_[index_of(first + r, col)];
+            if (cell.has_sort_number) {
+                number = cell.sort_number;
+            } else {
+                text = cell.text;
             }
         }
-        keys[static_cast<std::size_t>(r)] = {ok, number, &cell.text, ok ? QString() : cell.text.toCaseFolded()};
+        if (!number) {
+            auto known = text_ids.constFind(text);
+            if (known == text_ids.constEnd()) {
+                const QString trimmed = text.trimmed();
+                bool is_number = false;
+                const double value = may_be_number(trimmed) ? locale.toDouble(trimmed, &is_number) : 0;
+                parsed.push_back(is_number ? std::optional<double>(value) : std::nullopt);
+                known = text_ids.insert(text, static_cast<int>(parsed.size()) - 1);
+            }
+            number = parsed[static_cast<std::size_t>(*known)];
+            if (!number) text_of_key[static_cast<std::size_t>(r)] = *known;
+        }
+        keys[static_cast<std::size_t>(r)] = {number.has_value(), number.value_or(0)};
     }
+
+    // Texts in order: case-folded first, then exactly.
+    std::vector<int> text_ids_in_order;
+    std::vector<std::pair<QString, QString>> by_id(parsed.size()); // folded, text
+    for (auto it = text_ids.constBegin(); it != text_ids.constEnd(); ++it) {
+        const auto id = static_cast<std::size_t>(it.value());
+        if (parsed[id]) continue;
+        text_ids_in_order.push_back(it.value());
+        by_id[id] = {it.key().toCaseFolded(), it.key()};
+    }
+    std::sort(text_ids_in_order.begin(), text_ids_in_order.end(), [&](int a, int b) {
+        const auto& x = by_id[static_cast<std::size_t>(a)];
+        const auto& y = by_id[static_cast<std::size_t>(b)];
+        const int folded = x.first.compare(y.first);
+        return folded != 0 ? folded < 0 : x.second.compare(y.second) < 0;
+    });
+    std::vector<int> rank(parsed.size());
+    for (std::size_t i = 0; i < text_ids_in_order.size(); ++i) {
+        rank[static_cast<std::size_t>(text_ids_in_order[i])] = static_cast<int>(i);
+    }
+    for (int r = 0; r < count; ++r) {
+        const int id = text_of_key[static_cast<std::size_t>(r)];
+        if (id >= 0) keys[static_cast<std::size_t>(r)].number = rank[static_cast<std::size_t>(id)];
+    }
+
     const auto less = [&](int a, int b) {
         const Key& x = keys[static_cast<std::size_t>(a)];
         const Key& y = keys[static_cast<std::size_t>(b)];
         if (x.is_number != y.is_number) return x.is_number;
-        if (x.is_number) return x.number < y.number;
-        const int folded = x.folded.compare(y.folded);
-        return folded != 0 ? folded < 0 : x.text->compare(*y.text) < 0;
+        return x.number < y.number;
     };
     std::vector<int> order(static_cast<std::size_t>(count));
     std::iota(order.begin(), order.end(), 0);
@@ -177,18 +234,23 @@ void GridModel::sortRows(int col, bool ascending)
     }
 
     emit layoutAboutToBeChanged();
-    std::vector<Cell> sorted(cell_count(count));
-    for (int r = 0; r < count; ++r) {
-        std::move(cells_.begin() + static_cast<std::ptrdiff_t>(index_of(first + order[static_cast<std::size_t>(r)], 0)),
-                  cells_.begin() + static_cast<std::ptrdiff_t>(index_of(first + order[static_cast<std::size_t>(r)], 0)) + cols_,
-                  sorted.begin() + static_cast<std::ptrdiff_t>(r) * cols_);
+    if (source_) {
+        std::vector<int> sorted_items(order_.size());
+        for (std::size_t r = 0; r < order.size(); ++r) sorted_items[r] = order_[static_cast<std::size_t>(order[r])];
+        order_ = std::move(sorted_items);
+    } else {
+        std::vector<Cell> sorted(cell_count(count));
+        for (int r = 0; r < count; ++r) {
+            const auto from = cells_.begin() + static_cast<std::ptrdiff_t>(index_of(first + order[static_cast<std::size_t>(r)], 0));
+            std::move(from, from + cols_, sorted.begin() + static_cast<std::ptrdiff_t>(r) * cols_);
+        }
+        std::move(sorted.begin(), sorted.end(), cells_.begin() + static_cast<std::ptrdiff_t>(index_of(first, 0)));
+        std::vector<qint64> sorted_data(static_cast<std::size_t>(count));
+        for (int r = 0; r < count; ++r) {
+            sorted_data[static_cast<std::size_t>(r)] = row_data_[static_cast<std::size_t>(first + order[static_cast<std::size_t>(r)])];
+        }
+        std::copy(sorted_data.begin(), sorted_data.end(), row_data_.begin() + first);
     }
-    std::move(sorted.begin(), sorted.end(), cells_.begin() + static_cast<std::ptrdiff_t>(index_of(first, 0)));
-    std::vector<qint64> sorted_data(static_cast<std::size_t>(count));
-    for (int r = 0; r < count; ++r) {
-        sorted_data[static_cast<std::size_t>(r)] = row_data_[static_cast<std::size_t>(first + order[static_cast<std::size_t>(r)])];
-    }
-    std::copy(sorted_data.begin(), sorted_data.end(), row_data_.begin() + first);
     emit layoutChanged();
 }
 

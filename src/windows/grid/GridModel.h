@@ -4,9 +4,22 @@
 #include <QColor>
 #include <QString>
 
+#include <memory>
+#include <optional>
 #include <vector>
 
 namespace brimwold {
+
+// Texts of a grid's rows made when they are needed, for lists too long to
+// hold as cells: only the rows on screen are ever formatted.
+class GridRowSource {
+public:
+    virtual ~GridRowSource() = default;
+    virtual int itemCount() const = 0;
+    virtual QString text(int item, int col) const = 0;
+    // A number a sort orders the cell by instead of its text.
+    virtual std::optional<double> sortNumber(int /*item*/, int /*col*/) const { return std::nullopt; }
+};
 
 // The cells of a grid: texts, bold flags and optional sort numbers, stored
 // flat so a grid of 100,000 rows costs one string per cell and nothing more.
@@ -27,21 +40,36 @@ public:
 
     // Rows are added or cut at the end; the cells that stay keep their text.
     void setRows(int rows);
-    QString text(int row, int col) const { return cells_[index_of(row, col)].text; }
+    QString text(int row, int col) const
+    {
+        if (isSourceRow(row)) return source_->text(item_at(row), col);
+        return cells_[index_of(row, col)].text;
+    }
     void setText(int row, int col, const QString& text);
-    bool bold(int row, int col) const { return cells_[index_of(row, col)].bold; }
+    bool bold(int row, int col) const { return !isSourceRow(row) && cells_[index_of(row, col)].bold; }
     void setBold(int row, int col, bool bold);
     // A number a sort orders the cell by instead of its text.
     void setSortNumber(int row, int col, double number);
     // A number kept with a row (what the row stands for); it moves with the
     // row when rows are sorted. 0 until set.
-    qint64 rowData(int row) const { return row_data_[static_cast<std::size_t>(row)]; }
-    void setRowData(int row, qint64 value) { row_data_[static_cast<std::size_t>(row)] = value; }
+    // Rows from a source keep their item's number.
+    qint64 rowData(int row) const
+    {
+        return isSourceRow(row) ? item_at(row) : row_data_[static_cast<std::size_t>(row)];
+    }
+    void setRowData(int row, qint64 value)
+    {
+        if (!isSourceRow(row)) row_data_[static_cast<std::size_t>(row)] = value;
+    }
+    // Below the fixed rows, one row per item of `source`, in its order until
+    // sorted; those rows are read-only. setRows or clear goes back to cells.
+    void setRowSource(std::unique_ptr<const GridRowSource> source);
+    bool isSourceRow(int row) const { return source_ && row >= fixed_rows_; }
     // Between these, cell changes are not signalled one by one; the end
     // signals them all at once. For filling many rows.
     void beginBulkUpdate() { bulk_ = true; }
     void endBulkUpdate();
-    // Empties every cell and drops its formatting.
+    // Empties every cell and drops its formatting; rows from a source go.
     void clear();
 
     // Reorders rows fixedRows .. rows-1 by column `col`, keeping equal rows
@@ -68,6 +96,8 @@ private:
     }
     std::size_t cell_count(int rows) const { return static_cast<std::size_t>(rows) * static_cast<std::size_t>(cols_); }
     void cellChanged(int row, int col);
+    int item_at(int row) const { return order_[static_cast<std::size_t>(row - fixed_rows_)]; }
+    void drop_source();
 
     int rows_;
     int cols_;
@@ -75,6 +105,8 @@ private:
     int fixed_cols_;
     std::vector<Cell> cells_;
     std::vector<qint64> row_data_;
+    std::unique_ptr<const GridRowSource> source_;
+    std::vector<int> order_; // the item shown in each row below the fixed ones
     QColor back_{Qt::white};
     QColor fore_{Qt::black};
     QColor fixed_back_{Qt::lightGray};

@@ -1,0 +1,102 @@
+#include "row_sources.h"
+
+#include "grid_texts/grid_texts.h"
+
+#include "log_import/duration_text.h"
+
+#include <charconv>
+#include <cmath>
+
+namespace brimwold {
+
+namespace {
+constexpr int kSizeColumn = 1;
+constexpr int kTimeTakenColumn = 2;
+constexpr int kSpeedColumn = 3;
+constexpr int kDateColumn = 4;
+constexpr int kTimeColumn = 5;
+constexpr int kUploadKeyColumn = 3;
+constexpr int kDownloadKeyColumn = 4;
+constexpr int kSizeKeyColumn = 6;
+// Whether the locale writes a plain decimal number with one UTF-16 unit
+// per character of the C locale's text.
+bool writes_numbers_unit_for_unit(const QLocale& locale)
+{
+    return locale.decimalPoint().size() == 1 && locale.zeroDigit().size() == 1;
+}
+
+// The length of a speed's text where it is surely the C locale's "%.15g"
+// length: plain decimals, no exponent; otherwise nothing.
+std::optional<std::size_t> plain_speed_length(double speed)
+{
+    if (!(speed == 0 || (speed >= 1e-4 && speed < 1e15))) return std::nullopt;
+    char buf[64];
+    const auto written = std::to_chars(buf, buf + sizeof buf, speed, std::chars_format::general, 15);
+    return static_cast<std::size_t>(written.ptr - buf);
+}
+
+} // namespace
+
+int UserListRows::itemCount() const { return static_cast<int>(users_->numUsers()); }
+
+QString UserListRows::text(int item, int col) const
+{
+    return grid_texts::user_list_cell(users_->user_index(item), col, locale_);
+}
+
+std::optional<double> UserListRows::sortNumber(int item, int col) const
+{
+    const clsFileList& files = users_->user_index(item).filelist();
+    if (col == kUploadKeyColumn) return files.size_UL_Theory();
+    if (col == kDownloadKeyColumn) return files.size_DL_Theory();
+    return std::nullopt;
+}
+
+FileListRows::FileListRows(std::shared_ptr<const clsUserlist> users, const clsFileList& list, Direction direction)
+    : users_(std::move(users))
+{
+    list.for_each_file([&](const clsFileProperties& record) {
+        if (record.direction() == direction) records_.push_back(&record);
+    });
+}
+
+QString FileListRows::text(int item, int col) const { return grid_texts::file_list_cell(record(item), col, locale_); }
+
+std::optional<double> FileListRows::sortNumber(int item, int col) const
+{
+    // A record without a size shows an empty key, which sorts as text.
+    if (col != kSizeKeyColumn || record(item).theory_size() < 0) return std::nullopt;
+    return record(item).theory_size();
+}
+
+QString FileListRows::longestText(int col) const
+{
+    QString longest;
+    double largest = -1; // of the sizes formatted so far
+    const bool plain_numbers = writes_numbers_unit_for_unit(locale_);
+    for (int item = 0; item < itemCount(); ++item) {
+        const clsFileProperties& r = record(item);
+        if (col == kSizeColumn || col == kSizeKeyColumn) {
+            // Three decimals of a size: a text is never shorter than that of
+            // a smaller size, so only a new largest size can be longer.
+            const double size = r.theory_size();
+            if (std::isfinite(size) && size <= largest) continue;
+            largest = std::max(largest, size);
+        } else if (col == kTimeTakenColumn) {
+            // The duration text is ASCII: its length is its std::string's.
+            if (format_duration(round_half_even(r.timetaken())).size() <= static_cast<std::size_t>(longest.size())) continue;
+        } else if (col == kSpeedColumn && plain_numbers) {
+            const std::optional<std::size_t> length = plain_speed_length(r.speed());
+            if (length && *length <= static_cast<std::size_t>(longest.size())) continue;
+        } else if (col == kDateColumn || col == kTimeColumn) {
+            // A UTF-8 text has no more UTF-16 units than bytes.
+            const std::size_t bytes = col == kDateColumn ? r.fdate().size() : r.ftime().size();
+            if (bytes <= static_cast<std::size_t>(longest.size())) continue;
+        }
+        QString text = this->text(item, col);
+        if (text.size() > longest.size()) longest = std::move(text);
+    }
+    return longest;
+}
+
+} // namespace brimwold

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "grid/GridModel.h"
+#include "model/clsUserlist.h"
+#include "model/direction.h"
+
+#include <QLocale>
+
+#include <memory>
+#include <vector>
+
+namespace brimwold {
+
+// The user list's rows, one per user in list order; the rows keep their
+// user's position. The list is shared so the grid can never outlive it.
+class UserListRows final : public GridRowSource {
+public:
+    explicit UserListRows(std::shared_ptr<const clsUserlist> users) : users_(std::move(users)) {}
+    int itemCount() const override;
+    QString text(int item, int col) const override;
+    // The hidden key columns order by the exact bytes.
+    std::optional<double> sortNumber(int item, int col) const override;
+
+private:
+    std::shared_ptr<const clsUserlist> users_;
+    QLocale locale_;
+};
+
+// One user's records of one direction, in list order.
+class FileListRows final : public GridRowSource {
+public:
+    FileListRows(std::shared_ptr<const clsUserlist> users, const clsFileList& list, Direction direction);
+    int itemCount() const override { return static_cast<int>(records_.size()); }
+    QString text(int item, int col) const override;
+    // The hidden key column orders by the exact bytes.
+    std::optional<double> sortNumber(int item, int col) const override;
+    const clsFileProperties& record(int item) const { return *records_[static_cast<std::size_t>(item)]; }
+    // The first of the column's longest texts, found without formatting
+    // every cell where the column allows.
+    QString longestText(int col) const;
+
+private:
+    std::shared_ptr<const clsUserlist> users_; // keeps the records alive
+    std::vector<const clsFileProperties*> records_;
+    QLocale locale_;
+};
+
+} // namespace brimwold
