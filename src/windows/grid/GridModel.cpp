@@ -1,5 +1,7 @@
 #include "GridModel.h"
 
+#include "text_order.h"
+
 #include <QFont>
 #include <QHash>
 #include <QLocale>
@@ -12,15 +14,14 @@ namespace brimwold {
 
 namespace {
 
-// Whether a trimmed text can be a number in any locale: a text that starts
-// with a letter is none, but for "inf" and "nan". Most names are passed over
-// here without a parse.
+// Whether a text can be a number in any locale once trimmed: a text whose
+// first visible character is a letter is none, but for "inf" and "nan".
+// Most names are passed over here without a parse.
 bool may_be_number(const QString& text)
 {
-    if (text.isEmpty()) return true;
-    const QChar first = text.front();
-    if (!first.isLetter()) return true;
-    const char16_t c = first.toLower().unicode();
+    const auto first = std::find_if(text.begin(), text.end(), [](QChar c) { return !c.isSpace(); });
+    if (first == text.end() || !first->isLetter()) return true;
+    const char16_t c = first->toLower().unicode();
     return c == u'i' || c == u'n';
 }
 
@@ -152,19 +153,22 @@ void GridModel::sortRows(int col, bool ascending)
     const int count = rows_ - first;
     if (count < 2 || col < 0 || col >= cols_) return;
 
-    // Read each key once: a number, or a text that takes the rank of its
-    // place among the distinct texts. Parsing, case folding and comparing
-    // texts then happen once per distinct text rather than per comparison,
-    // and columns of dates and times have few of those.
+    // Read each key once: a number, or a text that takes its rank among
+    // the column's texts. Texts that may be numbers are parsed once each:
+    // columns of dates and times repeat theirs.
     struct Key {
         bool is_number;
         double number; // the number, or the text's rank
     };
     const QLocale locale;
     std::vector<Key> keys(static_cast<std::size_t>(count));
-    QHash<QString, int> text_ids;
-    std::vector<std::optional<double>> parsed; // per distinct text
-    std::vector<int> text_of_key(static_cast<std::size_t>(count), -1);
+    struct Parsed {
+        std::optional<double> number;
+        int text = -1; // in `texts`, when no number
+    };
+    QHash<QString, Parsed> parsed;
+    std::vector<QString> texts;
+    std::vector<int> text_of_row(static_cast<std::size_t>(count), -1);
     for (int r = 0; r < count; ++r) {
         std::optional<double> number;
         QString text;
@@ -180,43 +184,33 @@ void GridModel::sortRows(int col, bool ascending)
                 text = cell.text;
             }
         }
-        if (!number) {
-            auto known = text_ids.constFind(text);
-            if (known == text_ids.constEnd()) {
-                const QString trimmed = text.trimmed();
+        int text_id = -1;
+        if (!number && may_be_number(text)) {
+            auto known = parsed.constFind(text);
+            if (known == parsed.constEnd()) {
                 bool is_number = false;
-                const double value = may_be_number(trimmed) ? locale.toDouble(trimmed, &is_number) : 0;
-                parsed.push_back(is_number ? std::optional<double>(value) : std::nullopt);
-                known = text_ids.insert(text, static_cast<int>(parsed.size()) - 1);
+                const double value = locale.toDouble(text.trimmed(), &is_number);
+                Parsed entry;
+                if (is_number) {
+                    entry.number = value;
+                } else {
+                    entry.text = static_cast<int>(texts.size());
+                    texts.push_back(text);
+                }
+                known = parsed.insert(text, entry);
             }
-            number = parsed[static_cast<std::size_t>(*known)];
-            if (!number) text_of_key[static_cast<std::size_t>(r)] = *known;
+            number = known->number;
+            text_id = known->text;
+        } else if (!number) {
+            text_id = static_cast<int>(texts.size());
+            texts.push_back(std::move(text));
         }
         keys[static_cast<std::size_t>(r)] = {number.has_value(), number.value_or(0)};
+        text_of_row[static_cast<std::size_t>(r)] = text_id;
     }
-
-    // Texts in order: case-folded first, then exactly.
-    std::vector<int> text_ids_in_order;
-    std::vector<std::pair<QString, QString>> by_id(parsed.size()); // folded, text
-    for (auto it = text_ids.constBegin(); it != text_ids.constEnd(); ++it) {
-        const auto id = static_cast<std::size_t>(it.value());
-        if (parsed[id]) continue;
-        text_ids_in_order.push_back(it.value());
-        by_id[id] = {it.key().toCaseFolded(), it.key()};
-    }
-    std::sort(text_ids_in_order.begin(), text_ids_in_order.end(), [&](int a, int b) {
-        const auto& x = by_id[static_cast<std::size_t>(a)];
-        const auto& y = by_id[static_cast<std::size_t>(b)];
-        const int folded = x.first.compare(y.first);
-        return folded != 0 ? folded < 0 : x.second.compare(y.second) < 0;
-    });
-    std::vector<int> rank(parsed.size());
-    for (std::size_t i = 0; i < text_ids_in_order.size(); ++i) {
-        rank[static_cast<std::size_t>(text_ids_in_order[i])] = static_cast<int>(i);
-    }
-    for (int r = 0; r < count; ++r) {
-        const int id = text_of_key[static_cast<std::size_t>(r)];
-        if (id >= 0) keys[static_cast<std::size_t>(r)].number = rank[static_cast<std::size_t>(id)];
+    const std::vector<int> ranks = text_ranks(texts);
+    for (std::size_t r = 0; r < text_of_row.size(); ++r) {
+        if (text_of_row[r] >= 0) keys[r].number = ranks[static_cast<std::size_t>(text_of_row[r])];
     }
 
     const auto less = [&](int a, int b) {

@@ -1,0 +1,89 @@
+#include "text_order.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <numeric>
+#include <string>
+
+namespace brimwold {
+
+namespace {
+
+// Each UTF-16 unit written as UTF-8 writes a value (surrogates included):
+// the bytes compare as the units do, so memcmp orders the texts as
+// QString::compare would, over one contiguous buffer.
+void append_unit_order_bytes(const QString& text, std::string& out)
+{
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        if (u < 0x80) {
+            out.push_back(static_cast<char>(u));
+        } else if (u < 0x800) {
+            out.push_back(static_cast<char>(0xC0 | (u >> 6)));
+            out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+        } else {
+            out.push_back(static_cast<char>(0xE0 | (u >> 12)));
+            out.push_back(static_cast<char>(0x80 | ((u >> 6) & 0x3F)));
+            out.push_back(static_cast<char>(0x80 | (u & 0x3F)));
+        }
+    }
+}
+
+struct SortKey {
+    std::uint64_t prefix; // the first 8 bytes, big-endian, zero-padded
+    std::uint32_t offset;
+    std::uint32_t length;
+    int text;
+};
+
+std::uint64_t prefix_of(const char* bytes, std::size_t length)
+{
+    std::uint64_t prefix = 0;
+    for (std::size_t i = 0; i < 8; ++i) {
+        prefix = (prefix << 8) | (i < length ? static_cast<unsigned char>(bytes[i]) : 0u);
+    }
+    return prefix;
+}
+
+} // namespace
+
+std::vector<int> text_ranks(const std::vector<QString>& texts)
+{
+    std::string folded_bytes;
+    std::vector<SortKey> keys(texts.size());
+    for (std::size_t i = 0; i < texts.size(); ++i) {
+        const std::size_t offset = folded_bytes.size();
+        append_unit_order_bytes(texts[i].toCaseFolded(), folded_bytes);
+        keys[i] = {0, static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(folded_bytes.size() - offset),
+                   static_cast<int>(i)};
+    }
+    for (SortKey& key : keys) key.prefix = prefix_of(folded_bytes.data() + key.offset, key.length);
+
+    // <0, 0, >0 as the folded texts compare.
+    const auto compare_folded = [&](const SortKey& a, const SortKey& b) {
+        if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
+        const std::uint32_t common = std::min(a.length, b.length);
+        if (common > 8) {
+            const int c = std::memcmp(folded_bytes.data() + a.offset + 8, folded_bytes.data() + b.offset + 8, common - 8);
+            if (c != 0) return c;
+        }
+        return a.length == b.length ? 0 : (a.length < b.length ? -1 : 1);
+    };
+    const auto compare = [&](const SortKey& a, const SortKey& b) {
+        const int folded = compare_folded(a, b);
+        if (folded != 0) return folded;
+        return texts[static_cast<std::size_t>(a.text)].compare(texts[static_cast<std::size_t>(b.text)]);
+    };
+    std::sort(keys.begin(), keys.end(), [&](const SortKey& a, const SortKey& b) { return compare(a, b) < 0; });
+
+    std::vector<int> ranks(texts.size());
+    int rank = -1;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        if (i == 0 || compare(keys[i - 1], keys[i]) != 0) ++rank;
+        ranks[static_cast<std::size_t>(keys[i].text)] = rank;
+    }
+    return ranks;
+}
+
+} // namespace brimwold
