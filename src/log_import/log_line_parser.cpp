@@ -402,14 +402,14 @@ LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUs
     return LineOutcome::registered;
 }
 
-clsFileProperties& file_transfer(clsUserlist& userlist, std::string_view nickname, const TransferValues& values)
+const clsFileProperties& file_transfer(clsUserlist& userlist, std::string_view nickname, const TransferValues& values)
 {
     return userlist.user_index(userlist.find_or_add_user(nickname)).filelist().add_transfer(values);
 }
 
-clsFileProperties& register_transfer(clsUserlist& userlist, std::string_view nickname, clsFileProperties&& record)
+const clsFileProperties& register_transfer(clsUserlist& userlist, std::string_view nickname, clsFileProperties&& record)
 {
-    return file_transfer(userlist, nickname, record.values());
+    return userlist.user_index(userlist.find_or_add_user(nickname)).filelist().add_file(std::move(record));
 }
 
 } // namespace brimwold

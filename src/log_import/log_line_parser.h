@@ -89,8 +89,8 @@ LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUs
 
 // Files `record` under `nickname`, adding the user on first sight, and
 // returns the stored record; the nickname is looked up once.
-clsFileProperties& register_transfer(clsUserlist& userlist, std::string_view nickname, clsFileProperties&& record);
+const clsFileProperties& register_transfer(clsUserlist& userlist, std::string_view nickname, clsFileProperties&& record);
 // The same from a transfer's values, whose texts are copied into the list.
-clsFileProperties& file_transfer(clsUserlist& userlist, std::string_view nickname, const TransferValues& values);
+const clsFileProperties& file_transfer(clsUserlist& userlist, std::string_view nickname, const TransferValues& values);
 
 } // namespace brimwold

@@ -7,7 +7,7 @@
 
 namespace brimwold {
 
-static_assert(sizeof(clsFileProperties) == 64, "a stored record stays compact");
+static_assert(sizeof(clsFileProperties) == 48, "a stored record stays compact");
 static_assert(std::is_trivially_destructible_v<TransferValues>);
 
 RecordArena& clsFileList::arena()
@@ -19,9 +19,9 @@ RecordArena& clsFileList::arena()
     return *arena_;
 }
 
-clsFileProperties& clsFileList::add_transfer(const TransferValues& values)
+clsFileProperties* clsFileList::next_slot(Direction direction)
 {
-    std::atomic<std::int64_t>& until = records_until_out_of_memory_[static_cast<std::size_t>(values.direction)];
+    std::atomic<std::int64_t>& until = records_until_out_of_memory_[static_cast<std::size_t>(direction)];
     if (until.load(std::memory_order_relaxed) >= 0 && until.fetch_sub(1) == 0) throw std::bad_alloc();
     if (chunks_.empty() || chunks_.back().count == chunks_.back().capacity) {
         const std::uint32_t capacity =
@@ -29,17 +29,44 @@ clsFileProperties& clsFileList::add_transfer(const TransferValues& values)
         void* const memory = arena().allocate(sizeof(clsFileProperties) * capacity, alignof(clsFileProperties));
         chunks_.push_back({static_cast<clsFileProperties*>(memory), 0, capacity, count_});
     }
-    TransferValues stored = values;
-    stored.file_name = arena().copy_text(values.file_name);
-    Chunk& chunk = chunks_.back();
-    // The arena frees the memory in bulk; a stored record owns nothing, so
-    // it needs no destructor call.
-    // Whether it is a file list is decided now, while the name is at hand.
-    const bool file_list = (values.direction == Direction::upload && is_upload_file_list(values.file_name))
-        || (values.direction == Direction::download && is_download_file_list(values.file_name));
-    clsFileProperties* const record = new (chunk.items + chunk.count) clsFileProperties(stored, file_list);
-    ++chunk.count;
+    return chunks_.back().items + chunks_.back().count;
+}
+
+void clsFileList::stored() noexcept
+{
+    ++chunks_.back().count;
     ++count_;
+}
+
+namespace {
+
+// Whether it is a file list is decided when a record is stored, while its
+// name is at hand.
+bool moved_file_list(Direction direction, std::string_view file_name) noexcept
+{
+    return (direction == Direction::upload && is_upload_file_list(file_name))
+        || (direction == Direction::download && is_download_file_list(file_name));
+}
+
+} // namespace
+
+// A stored record's texts live in the arena, which frees them in bulk: it
+// is never destroyed on its own.
+const clsFileProperties& clsFileList::add_transfer(const TransferValues& values)
+{
+    clsFileProperties* const slot = next_slot(values.direction);
+    const bool file_list = moved_file_list(values.direction, values.file_name);
+    const clsFileProperties* const record = new (slot) clsFileProperties(values, file_list, &arena());
+    stored();
+    return *record;
+}
+
+const clsFileProperties& clsFileList::add_file(clsFileProperties&& objFileProp)
+{
+    clsFileProperties* const slot = next_slot(objFileProp.direction());
+    const bool file_list = moved_file_list(objFileProp.direction(), objFileProp.FileName());
+    const clsFileProperties* const record = new (slot) clsFileProperties(objFileProp, file_list, arena());
+    stored();
     return *record;
 }
 

@@ -31,8 +31,8 @@ public:
 
     // Stores the record (its name copied into the arena) and returns the
     // stored object.
-    clsFileProperties& add_file(clsFileProperties&& objFileProp) { return add_transfer(objFileProp.values()); }
-    clsFileProperties& add_transfer(const TransferValues& values);
+    const clsFileProperties& add_file(clsFileProperties&& objFileProp);
+    const clsFileProperties& add_transfer(const TransferValues& values);
     // Drops every record and tally; a list on its own frees its memory, a
     // list in a user list leaves it to the user list's arena.
     void clear();
@@ -117,6 +117,9 @@ private:
     static constexpr std::uint32_t kLargestChunk = 4096;
 
     RecordArena& arena();
+    // Room for one more record, after the test hook's check.
+    clsFileProperties* next_slot(Direction direction);
+    void stored() noexcept;
 
     static inline std::atomic<std::int64_t> records_until_out_of_memory_[3] = {-1, -1, -1};
     RecordArena* arena_ = nullptr;

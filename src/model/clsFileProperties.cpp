@@ -1,5 +1,7 @@
 #include "clsFileProperties.h"
 
+#include "record_arena.h"
+
 #include <algorithm>
 #include <cmath>
 #include <charconv>
@@ -9,27 +11,87 @@
 namespace brimwold {
 
 namespace {
-template <std::size_t N>
-unsigned store_fixed(std::array<char, N>& into, std::string_view text) noexcept
+
+bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }
+
+// Digits at the positions of `shape` where it has '9', the other characters
+// as they are; the digits packed four bits each, first digit highest.
+template <typename Packed>
+bool pack_digits(std::string_view text, std::string_view shape, Packed& packed) noexcept
 {
-    const std::size_t n = std::min(N, text.size());
-    std::copy_n(text.data(), n, into.data());
-    return static_cast<unsigned>(n);
+    if (text.size() != shape.size()) return false;
+    std::uint32_t digits = 0;
+    for (std::size_t i = 0; i < shape.size(); ++i) {
+        if (shape[i] == '9') {
+            if (!is_digit(text[i])) return false;
+            digits = (digits << 4) | static_cast<std::uint32_t>(text[i] - '0');
+        } else if (text[i] != shape[i]) {
+            return false;
+        }
+    }
+    packed = static_cast<Packed>(digits);
+    return true;
 }
+
+std::string unpack_digits(std::uint32_t digits, std::string_view shape)
+{
+    std::string text(shape);
+    int shift = 0;
+    for (std::size_t i = shape.size(); i-- > 0;) {
+        if (shape[i] != '9') continue;
+        text[i] = static_cast<char>('0' + ((digits >> shift) & 0xF));
+        shift += 4;
+    }
+    return text;
+}
+
+constexpr std::string_view kDateShape = "9999-99-99";
+constexpr std::string_view kTimeShape = "99:99";
+
+std::size_t varint_size(std::size_t value) noexcept
+{
+    std::size_t bytes = 1;
+    for (; value >= 0x80; value >>= 7) ++bytes;
+    return bytes;
+}
+
+char* write_varint(char* out, std::size_t value) noexcept
+{
+    for (; value >= 0x80; value >>= 7) *out++ = static_cast<char>((value & 0x7F) | 0x80);
+    *out++ = static_cast<char>(value);
+    return out;
+}
+
+const char* read_varint(const char* in, std::size_t& value) noexcept
+{
+    value = 0;
+    for (int shift = 0;; shift += 7) {
+        const auto byte = static_cast<unsigned char>(*in++);
+        value |= static_cast<std::size_t>(byte & 0x7F) << shift;
+        if (byte < 0x80) return in;
+    }
+}
+
 } // namespace
 
-clsFileProperties::clsFileProperties(const TransferValues& values, bool file_list) noexcept
+clsFileProperties::clsFileProperties(const TransferValues& values, bool file_list, RecordArena* arena)
 {
     f_.size_comp_ = values.size;
     f_.size_part_ = values.part;
     f_.speed_ = values.speed;
     f_.timetaken_ = values.seconds;
-    f_.name_ = values.file_name.data();
-    f_.name_length_ = static_cast<std::uint32_t>(values.file_name.size());
     f_.direction_ = values.direction;
     f_.file_list_ = file_list;
-    set_fdate(values.date);
-    set_ftime(values.time);
+    store_texts(values.file_name, values.date, values.time, arena);
+}
+
+clsFileProperties::clsFileProperties(const clsFileProperties& other, bool file_list, RecordArena& arena)
+    : f_(other.f_)
+{
+    f_.block_ = nullptr;
+    f_.owns_block_ = false;
+    f_.file_list_ = file_list;
+    store_texts(other.FileName(), other.fdate(), other.ftime(), &arena);
 }
 
 clsFileProperties::clsFileProperties(clsFileProperties&& other) noexcept : f_(other.f_) { other.disown(); }
@@ -37,57 +99,114 @@ clsFileProperties::clsFileProperties(clsFileProperties&& other) noexcept : f_(ot
 clsFileProperties& clsFileProperties::operator=(clsFileProperties&& other) noexcept
 {
     if (this == &other) return *this;
-    release_name();
+    release_texts();
     f_ = other.f_;
     other.disown();
     return *this;
 }
 
-clsFileProperties::~clsFileProperties() { release_name(); }
+clsFileProperties::~clsFileProperties() { release_texts(); }
 
-void clsFileProperties::release_name() noexcept
+void clsFileProperties::release_texts() noexcept
 {
-    if (f_.owns_name_) delete[] f_.name_;
+    if (f_.owns_block_) delete[] f_.block_;
     disown();
 }
 
 void clsFileProperties::disown() noexcept
 {
-    f_.owns_name_ = false;
-    f_.name_ = "";
-    f_.name_length_ = 0;
+    f_.owns_block_ = false;
+    f_.block_ = nullptr;
+    f_.texts_in_block_ = false;
+    f_.has_date_ = false;
+    f_.has_time_ = false;
+}
+
+clsFileProperties::Texts clsFileProperties::texts() const noexcept
+{
+    if (!f_.block_) return {};
+    std::size_t name_length = 0;
+    const char* at = read_varint(f_.block_, name_length);
+    Texts t;
+    if (f_.texts_in_block_) {
+        const auto lengths = static_cast<unsigned char>(*at++);
+        const std::size_t date_length = lengths & 0xF;
+        const std::size_t time_length = lengths >> 4;
+        t.date = {at, date_length};
+        t.time = {at + date_length, time_length};
+        at += date_length + time_length;
+    }
+    t.name = {at, name_length};
+    return t;
+}
+
+void clsFileProperties::store_texts(std::string_view name, std::string_view date, std::string_view time,
+                                    RecordArena* arena)
+{
+    // Log lines are at most 1 MiB; a longer name comes from no log.
+    if (name.size() > UINT32_MAX) throw std::length_error("set_FileName: name too long");
+    date = date.substr(0, kDateLength);
+    time = time.substr(0, kTimeLength);
+    std::uint32_t date_digits = 0;
+    std::uint16_t time_digits = 0;
+    const bool date_as_digits = date.empty() || pack_digits(date, kDateShape, date_digits);
+    const bool time_as_digits = time.empty() || pack_digits(time, kTimeShape, time_digits);
+    const bool texts_in_block = !date_as_digits || !time_as_digits;
+
+    char* block = nullptr;
+    if (texts_in_block || !name.empty()) {
+        const std::size_t size =
+            varint_size(name.size()) + (texts_in_block ? 1 + date.size() + time.size() : 0) + name.size();
+        block = arena ? static_cast<char*>(arena->allocate(size, 1)) : new char[size];
+        char* at = write_varint(block, name.size());
+        if (texts_in_block) {
+            *at++ = static_cast<char>(date.size() | (time.size() << 4));
+            at = std::copy(date.begin(), date.end(), at);
+            at = std::copy(time.begin(), time.end(), at);
+        }
+        std::copy(name.begin(), name.end(), at);
+    }
+    release_texts();
+    f_.block_ = block;
+    f_.owns_block_ = block && !arena;
+    f_.texts_in_block_ = texts_in_block;
+    f_.has_date_ = !texts_in_block && !date.empty();
+    f_.has_time_ = !texts_in_block && !time.empty();
+    f_.date_digits_ = date_digits;
+    f_.time_digits_ = time_digits;
 }
 
 void clsFileProperties::set_FileName(std::string_view lfilename)
 {
-    // Log lines are at most 1 MiB; a longer name comes from no log.
-    if (lfilename.size() > UINT32_MAX) throw std::length_error("set_FileName: name too long");
-    char* copy = nullptr;
-    if (!lfilename.empty()) {
-        copy = new char[lfilename.size()];
-        std::memcpy(copy, lfilename.data(), lfilename.size());
-    }
-    release_name();
-    if (copy) {
-        f_.name_ = copy;
-        f_.name_length_ = static_cast<std::uint32_t>(lfilename.size());
-        f_.owns_name_ = true;
-    }
+    const std::string date = fdate();
+    const std::string time = ftime();
+    store_texts(lfilename, date, time, nullptr);
 }
 
-TransferValues clsFileProperties::values() const noexcept
+std::string clsFileProperties::fdate() const
 {
-    return {FileName(), fdate(), ftime(), f_.size_comp_, f_.size_part_, f_.speed_, f_.timetaken_, f_.direction_};
+    if (f_.texts_in_block_) return std::string(texts().date);
+    return f_.has_date_ ? unpack_digits(f_.date_digits_, kDateShape) : std::string();
 }
 
-void clsFileProperties::set_fdate(std::string_view ldate) noexcept
+std::string clsFileProperties::ftime() const
 {
-    f_.date_length_ = static_cast<std::uint8_t>(store_fixed(f_.date_, ldate) & 0xF);
+    if (f_.texts_in_block_) return std::string(texts().time);
+    return f_.has_time_ ? unpack_digits(f_.time_digits_, kTimeShape) : std::string();
 }
 
-void clsFileProperties::set_ftime(std::string_view ltime) noexcept
+void clsFileProperties::set_fdate(std::string_view ldate)
 {
-    f_.time_length_ = static_cast<std::uint8_t>(store_fixed(f_.time_, ltime) & 0x7);
+    const std::string name(FileName());
+    const std::string time = ftime();
+    store_texts(name, ldate, time, nullptr);
+}
+
+void clsFileProperties::set_ftime(std::string_view ltime)
+{
+    const std::string name(FileName());
+    const std::string date = fdate();
+    store_texts(name, date, ltime, nullptr);
 }
 
 std::string clsFileProperties::sizeTheory() const

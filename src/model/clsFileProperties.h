@@ -22,30 +22,34 @@ struct TransferValues {
     Direction direction = Direction::none;
 };
 
+class RecordArena;
+
 // One logged transfer. Properties follow one convention throughout the model:
 // the getter has the property's name, the setter is `set_` + that name.
 // Records are owned by their transfer list and handed out by reference, so
-// copying is disabled. A record the list stores is 64 bytes and borrows its
-// file name from the list's arena; a record on its own owns its name.
+// copying is disabled. A stored record is 48 bytes: the date and time are
+// kept as digits when they have their usual shape, and the file name lives
+// in a text block of the list's arena; a record on its own owns its block.
 class clsFileProperties {
 public:
     static constexpr std::size_t kDateLength = 10; // "YYYY-MM-DD"
     static constexpr std::size_t kTimeLength = 5;  // "HH:MM"
 
     clsFileProperties() = default;
-    // A record whose name is the borrowed text `values.file_name`;
-    // `file_list` says whether it moved a file list (see clsFileList).
-    explicit clsFileProperties(const TransferValues& values, bool file_list = false) noexcept;
+    // A record of `values`, its texts copied into `arena` (which it does not
+    // own) or, without one, into a block of its own; `file_list` says
+    // whether it moved a file list (see clsFileList).
+    explicit clsFileProperties(const TransferValues& values, bool file_list = false, RecordArena* arena = nullptr);
+    // A copy of `other` whose texts go into `arena`, as above.
+    clsFileProperties(const clsFileProperties& other, bool file_list, RecordArena& arena);
     clsFileProperties(const clsFileProperties&) = delete;
     clsFileProperties& operator=(const clsFileProperties&) = delete;
     clsFileProperties(clsFileProperties&& other) noexcept;
     clsFileProperties& operator=(clsFileProperties&& other) noexcept;
     ~clsFileProperties();
 
-    std::string_view FileName() const noexcept { return {f_.name_, f_.name_length_}; }
+    std::string_view FileName() const noexcept { return texts().name; }
     void set_FileName(std::string_view lfilename);
-    // The record's values, its name borrowed from the record.
-    TransferValues values() const noexcept;
 
     // "upload", "download", or empty for any other word.
     std::string_view ulordl() const noexcept { return direction_word(f_.direction_); }
@@ -53,10 +57,10 @@ public:
     Direction direction() const noexcept { return f_.direction_; }
 
     // Dates and times are fixed-width; a longer text is cut, a shorter one kept as is.
-    std::string_view fdate() const noexcept { return {f_.date_.data(), f_.date_length_}; }
-    void set_fdate(std::string_view ldate) noexcept;
-    std::string_view ftime() const noexcept { return {f_.time_.data(), f_.time_length_}; }
-    void set_ftime(std::string_view ltime) noexcept;
+    std::string fdate() const;
+    void set_fdate(std::string_view ldate);
+    std::string ftime() const;
+    void set_ftime(std::string_view ltime);
 
     double sizeComp() const noexcept { return f_.size_comp_; }
     void set_sizeComp(double lsizecomp) noexcept { f_.size_comp_ = lsizecomp; }
@@ -77,26 +81,40 @@ public:
     std::string sizeTheory() const;
 
 private:
-    void release_name() noexcept;
-    // The moved-from record keeps no name.
+    // The texts of the block: the name, and the date and time when they
+    // are kept as text rather than digits.
+    struct Texts {
+        std::string_view name;
+        std::string_view date;
+        std::string_view time;
+    };
+    Texts texts() const noexcept;
+    // Stores the texts (the date and time as digits where they have the
+    // usual shape) in a new block from `arena`, or an owned one.
+    void store_texts(std::string_view name, std::string_view date, std::string_view time, RecordArena* arena);
+    void release_texts() noexcept;
+    // The moved-from record keeps no texts.
     void disown() noexcept;
 
     // Plain values, so a move copies them in one go and then takes the
-    // name's ownership away from the source.
+    // block's ownership away from the source.
     struct Fields {
         double size_comp_ = 0;
         double size_part_ = 0;
         double speed_ = 0;
         double timetaken_ = 0;
-        const char* name_ = "";
-        std::uint32_t name_length_ = 0;
-        std::array<char, kDateLength> date_{};
-        std::array<char, kTimeLength> time_{};
-        std::uint8_t date_length_ : 4 = 0;
-        std::uint8_t time_length_ : 3 = 0;
-        bool owns_name_ : 1 = false;
-        Direction direction_ : 2 = Direction::none;
+        // The name's length as a varint, then, when the date and time are
+        // kept as text, a byte with their lengths and their bytes, then the
+        // name; null for no name and no such texts.
+        const char* block_ = nullptr;
+        std::uint32_t date_digits_ = 0; // "YYYY-MM-DD" as eight 4-bit digits
+        std::uint16_t time_digits_ = 0; // "HH:MM" as four 4-bit digits
+        bool has_date_ : 1 = false;     // the digits hold a date
+        bool has_time_ : 1 = false;
+        bool texts_in_block_ : 1 = false; // the date and time are in the block
+        bool owns_block_ : 1 = false;
         bool file_list_ : 1 = false;
+        Direction direction_ : 2 = Direction::none;
     };
     Fields f_;
 };

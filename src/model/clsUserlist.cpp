@@ -91,7 +91,7 @@ std::int64_t clsUserlist::find_or_add_user(std::string_view aUser)
     return add_hashed(aUser, hash);
 }
 
-clsFileProperties& clsUserlist::insertUserInfo(std::string_view aUser, clsFileProperties&& objFile)
+const clsFileProperties& clsUserlist::insertUserInfo(std::string_view aUser, clsFileProperties&& objFile)
 {
     const std::int64_t i = userexists(aUser);
     if (i < 0) throw std::out_of_range("insertUserInfo: no user of that nickname");

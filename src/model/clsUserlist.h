@@ -34,7 +34,7 @@ public:
     // The caller checks with userexists first: nicknames are unique.
     std::int64_t add_user(std::string_view aUser);
     // Files objFile under the user named aUser (std::out_of_range if there is none).
-    clsFileProperties& insertUserInfo(std::string_view aUser, clsFileProperties&& objFile);
+    const clsFileProperties& insertUserInfo(std::string_view aUser, clsFileProperties&& objFile);
     // Moves the users of `later` behind this list's own: a user already here
     // gets the other's records after their own, a new one comes in at the
     // end in `later`'s order. `later` is left empty.

@@ -1,4 +1,5 @@
 #include "model/clsFileProperties.h"
+#include "model/record_arena.h"
 
 #include <gtest/gtest.h>
 
@@ -44,6 +45,50 @@ TEST(clsFileProperties, SettersStoreValuesUnchanged)
     EXPECT_EQ(r.sizePart(), 1048576);
     EXPECT_EQ(r.speed(), 12.5);
     EXPECT_EQ(r.timetaken(), 82);
+}
+
+// Dates and times of the usual shape are kept as digits, any other text as
+// it is (cut to its width); setting one keeps the other and the name, and a
+// move or a copy into an arena keeps all three.
+TEST(clsFileProperties, DatesAndTimesOfAnyShapeComeBackAsSet)
+{
+    struct Case {
+        const char* date;
+        const char* time;
+        const char* date_back;
+        const char* time_back;
+    };
+    for (const Case& c : {Case{"2004-03-15", "21:07", "2004-03-15", "21:07"}, Case{"0000-00-00", "00:00", "0000-00-00", "00:00"},
+                          Case{"9999-99-99", "99:99", "9999-99-99", "99:99"}, Case{"", "", "", ""},
+                          Case{"2004-03-15", "", "2004-03-15", ""}, Case{"", "7:05", "", "7:05"},
+                          Case{"2004/03/15", "21:07", "2004/03/15", "21:07"}, Case{"2004-03-15", "21h07", "2004-03-15", "21h07"},
+                          Case{"2004-03-15xx", "21:07:59", "2004-03-15", "21:07"}, Case{"15.03.2004", "ab", "15.03.2004", "ab"},
+                          Case{"Ä-ö", "\xe2\x80\xa6", "Ä-ö", "\xe2\x80\xa6"}}) {
+        for (const char* name : {"", "C:\\Share\\a b.mp3"}) {
+            clsFileProperties r;
+            r.set_FileName(name);
+            r.set_fdate(c.date);
+            r.set_ftime(c.time);
+            EXPECT_EQ(r.fdate(), c.date_back) << c.date;
+            EXPECT_EQ(r.ftime(), c.time_back) << c.time;
+            EXPECT_EQ(r.FileName(), name);
+            r.set_FileName(std::string(200, 'n'));
+            r.set_fdate(c.date);
+            EXPECT_EQ(r.FileName(), std::string(200, 'n'));
+            EXPECT_EQ(r.ftime(), c.time_back) << c.time;
+
+            clsFileProperties moved(std::move(r));
+            EXPECT_EQ(moved.fdate(), c.date_back);
+            EXPECT_EQ(moved.ftime(), c.time_back);
+            EXPECT_EQ(r.FileName(), ""); // NOLINT: the moved-from record is empty
+            RecordArena arena;
+            const clsFileProperties stored(moved, true, arena);
+            EXPECT_EQ(stored.fdate(), c.date_back);
+            EXPECT_EQ(stored.ftime(), c.time_back);
+            EXPECT_EQ(stored.FileName(), std::string(200, 'n'));
+            EXPECT_TRUE(stored.is_file_list());
+        }
+    }
 }
 
 TEST(clsFileProperties, OnlyTheExactDirectionWordsAreDirections)
