@@ -19,22 +19,26 @@ RecordArena& clsFileList::arena()
     return *arena_;
 }
 
-clsFileProperties* clsFileList::next_slot(Direction direction)
+clsFileProperties* clsFileList::next_slot(Direction direction, std::uint32_t& number)
 {
     std::atomic<std::int64_t>& until = records_until_out_of_memory_[static_cast<std::size_t>(direction)];
     if (until.load(std::memory_order_relaxed) >= 0 && until.fetch_sub(1) == 0) throw std::bad_alloc();
-    if (chunks_.empty() || chunks_.back().count == chunks_.back().capacity) {
-        const std::uint32_t capacity =
-            chunks_.empty() ? kFirstChunk : std::min(chunks_.back().capacity * 2, kLargestChunk);
-        void* const memory = arena().allocate(sizeof(clsFileProperties) * capacity, alignof(clsFileProperties));
-        chunks_.push_back({static_cast<clsFileProperties*>(memory), 0, capacity, count_});
+    RecordArena& mine = arena();
+    // A list that took another's records starts a chunk of its own arena.
+    if (chunks_.empty() || chunks_.back().count == chunks_.back().capacity || chunks_.back().arena != &mine) {
+        const std::uint32_t capacity = chunks_.empty() || chunks_.back().arena != &mine
+            ? kFirstChunk
+            : std::min(chunks_.back().capacity * 2, kLargestChunk);
+        void* const memory = mine.allocate(sizeof(std::uint32_t) * capacity, alignof(std::uint32_t));
+        chunks_.push_back({&mine, static_cast<std::uint32_t*>(memory), 0, capacity, count_});
     }
-    return chunks_.back().items + chunks_.back().count;
+    return static_cast<clsFileProperties*>(mine.new_slot(sizeof(clsFileProperties), number));
 }
 
-void clsFileList::stored() noexcept
+void clsFileList::stored(std::uint32_t number) noexcept
 {
-    ++chunks_.back().count;
+    Chunk& chunk = chunks_.back();
+    chunk.numbers[chunk.count++] = number;
     ++count_;
 }
 
@@ -54,19 +58,21 @@ bool moved_file_list(Direction direction, std::string_view file_name) noexcept
 // is never destroyed on its own.
 const clsFileProperties& clsFileList::add_transfer(const TransferValues& values)
 {
-    clsFileProperties* const slot = next_slot(values.direction);
+    std::uint32_t number = 0;
+    clsFileProperties* const slot = next_slot(values.direction, number);
     const bool file_list = moved_file_list(values.direction, values.file_name);
     const clsFileProperties* const record = new (slot) clsFileProperties(values, file_list, &arena());
-    stored();
+    stored(number);
     return *record;
 }
 
 const clsFileProperties& clsFileList::add_file(clsFileProperties&& objFileProp)
 {
-    clsFileProperties* const slot = next_slot(objFileProp.direction());
+    std::uint32_t number = 0;
+    clsFileProperties* const slot = next_slot(objFileProp.direction(), number);
     const bool file_list = moved_file_list(objFileProp.direction(), objFileProp.FileName());
     const clsFileProperties* const record = new (slot) clsFileProperties(objFileProp, file_list, arena());
-    stored();
+    stored(number);
     return *record;
 }
 
@@ -86,14 +92,18 @@ void clsFileList::append(clsFileList&& later)
 {
     // The other list's records stay where they are: its own arena, if it
     // has one, comes along; a shared one outlives both lists.
+    const RecordArena* moved_from = nullptr;
+    const RecordArena* moved_to = nullptr;
     if (later.own_arena_) {
-        arena().adopt(std::move(*later.own_arena_));
+        moved_from = later.own_arena_.get();
+        moved_to = &arena().adopt(std::move(*later.own_arena_));
         later.own_arena_.reset();
         later.arena_ = nullptr;
     } else if (!arena_) {
         arena_ = later.arena_;
     }
     for (Chunk chunk : later.chunks_) {
+        if (chunk.arena == moved_from) chunk.arena = moved_to;
         chunk.start = count_;
         count_ += chunk.count;
         chunks_.push_back(chunk);
@@ -113,7 +123,7 @@ const clsFileProperties& clsFileList::retrieve_file(std::int64_t r_index) const
     const auto after = std::upper_bound(chunks_.begin(), chunks_.end(), r_index,
                                         [](std::int64_t i, const Chunk& c) { return i < c.start; });
     const Chunk& chunk = *(after - 1);
-    return chunk.items[r_index - chunk.start];
+    return chunk.record(static_cast<std::uint32_t>(r_index - chunk.start));
 }
 
 namespace {

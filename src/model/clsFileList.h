@@ -14,10 +14,12 @@ namespace brimwold {
 // One remote user's transfers, uploads and downloads together, in reading
 // order, with per-direction tallies. The tallies stay 0 until stats_machine
 // has run over the finished list.
-// Records live in chunks that double in size up to a limit, so a user with
-// few transfers costs little, stored records never move, and everything is
-// released with the arena. A list in a user list shares the user list's
-// arena; a list on its own keeps one of its own.
+// Records are numbered slots of an arena, written one after another
+// whoever they belong to; a list keeps its records' numbers in chunks that
+// double in size up to a limit, so a user with few transfers costs little,
+// stored records never move, and everything is released with the arena. A
+// list in a user list shares the user list's arena; a list on its own keeps
+// one of its own.
 class clsFileList {
 public:
     clsFileList() = default;
@@ -55,7 +57,7 @@ public:
     void for_each_file(Visit&& visit) const
     {
         for (const Chunk& chunk : chunks_) {
-            for (std::uint32_t i = 0; i < chunk.count; ++i) visit(chunk.items[i]);
+            for (std::uint32_t i = 0; i < chunk.count; ++i) visit(chunk.record(i));
         }
     }
 
@@ -108,18 +110,24 @@ private:
     };
 
     struct Chunk {
-        clsFileProperties* items = nullptr;
+        const RecordArena* arena = nullptr; // whose slots the numbers name
+        std::uint32_t* numbers = nullptr;
         std::uint32_t count = 0;
         std::uint32_t capacity = 0;
-        std::int64_t start = 0; // the list position of items[0]
+        std::int64_t start = 0; // the list position of the first record
+        const clsFileProperties& record(std::uint32_t i) const noexcept
+        {
+            return *static_cast<const clsFileProperties*>(arena->slot(numbers[i], sizeof(clsFileProperties)));
+        }
     };
     static constexpr std::uint32_t kFirstChunk = 4;
     static constexpr std::uint32_t kLargestChunk = 4096;
 
     RecordArena& arena();
-    // Room for one more record, after the test hook's check.
-    clsFileProperties* next_slot(Direction direction);
-    void stored() noexcept;
+    // Room for one more record, after the test hook's check; `stored`
+    // then files its number.
+    clsFileProperties* next_slot(Direction direction, std::uint32_t& number);
+    void stored(std::uint32_t number) noexcept;
 
     static inline std::atomic<std::int64_t> records_until_out_of_memory_[3] = {-1, -1, -1};
     RecordArena* arena_ = nullptr;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <stdexcept>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -52,14 +53,40 @@ void* RecordArena::allocate(std::size_t bytes, std::size_t alignment)
     return result;
 }
 
-void RecordArena::adopt(RecordArena&& other)
+void* RecordArena::new_slot(std::size_t slot_size, std::uint32_t& number)
 {
-    for (auto& block : other.blocks_) blocks_.push_back(std::move(block));
+    if (slot_count_ == UINT32_MAX) throw std::length_error("new_slot: too many records");
+    const std::uint32_t n = slot_count_;
+    const std::size_t block = n < kFirstSlots ? 0 : std::bit_width(n / kFirstSlots);
+    if (block == slot_blocks_.size()) {
+        const std::size_t slots = block == 0 ? kFirstSlots : std::size_t{kFirstSlots} << (block - 1);
+        blocks_.push_back(new_block(slots * slot_size));
+        reserved_ += slots * slot_size;
+        slot_blocks_.push_back(blocks_.back().get());
+    }
+    number = n;
+    ++slot_count_;
+    return slot(n, slot_size);
+}
+
+const RecordArena& RecordArena::adopt(RecordArena&& other)
+{
+    auto moved = std::make_unique<RecordArena>();
+    moved->blocks_ = std::move(other.blocks_);
+    moved->slot_blocks_ = std::move(other.slot_blocks_);
+    moved->slot_count_ = other.slot_count_;
+    moved->adopted_ = std::move(other.adopted_);
+    moved->reserved_ = other.reserved_;
     reserved_ += other.reserved_;
     other.blocks_.clear();
+    other.slot_blocks_.clear();
+    other.adopted_.clear();
+    other.slot_count_ = 0;
     other.next_ = nullptr;
     other.left_ = 0;
     other.reserved_ = 0;
+    adopted_.push_back(std::move(moved));
+    return *adopted_.back();
 }
 
 std::string_view RecordArena::copy_text(std::string_view text)

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
@@ -21,8 +23,22 @@ public:
     // A copy of `text` that lives as long as the arena.
     std::string_view copy_text(std::string_view text);
 
-    // Takes over the other arena's memory; what it handed out stays valid.
-    void adopt(RecordArena&& other);
+    // Fixed-size slots numbered from 0 in the order they are asked for,
+    // stored one after another so a run of new slots is written in order;
+    // every slot of an arena has the same size, and never moves. Numbers
+    // are 32 bits wide (std::length_error beyond).
+    void* new_slot(std::size_t slot_size, std::uint32_t& number);
+    void* slot(std::uint32_t number, std::size_t slot_size) const noexcept
+    {
+        const std::size_t block = number < kFirstSlots ? 0 : std::bit_width(number / kFirstSlots);
+        const std::size_t first = block == 0 ? 0 : std::size_t{kFirstSlots} << (block - 1);
+        return slot_blocks_[block] + (number - first) * slot_size;
+    }
+
+    // Takes over the other arena's memory; what it handed out stays valid,
+    // and its slots are found through the arena returned, which lives as
+    // long as this one.
+    const RecordArena& adopt(RecordArena&& other);
 
     std::size_t bytes_reserved() const noexcept { return reserved_; }
 
@@ -41,7 +57,14 @@ private:
     using Block = std::unique_ptr<std::byte[], BlockFree>;
     static Block new_block(std::size_t size);
 
+    // Slot block 0 holds kFirstSlots slots, block b > 0 the next
+    // kFirstSlots << (b - 1): each doubles the slots so far.
+    static constexpr std::uint32_t kFirstSlots = 1024;
+
     std::vector<Block> blocks_;
+    std::vector<std::byte*> slot_blocks_;
+    std::uint32_t slot_count_ = 0;
+    std::vector<std::unique_ptr<RecordArena>> adopted_;
     std::byte* next_ = nullptr;
     std::size_t left_ = 0;
     std::size_t next_block_ = kFirstBlock;
