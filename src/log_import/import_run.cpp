@@ -151,6 +151,9 @@ struct ReadStopped {};
 // can be read at the same time.
 struct DirectionRead {
     clsUserlist users;
+    // Whether the reader runs each user's statistics pass once its log is
+    // read, on its own thread.
+    bool tally = false;
     LogReadCount count;
     std::optional<ImportMessage> error; // the log could not be read
     bool stopped = false;               // the user or the other log ended the run
@@ -182,6 +185,10 @@ public:
             }
         } catch (const ReadStopped&) {
             into_.stopped = true;
+            return;
+        }
+        if (into_.tally) {
+            for (std::int64_t i = 0; i < into_.users.numUsers(); ++i) into_.users.user_index(i).filelist().stats_machine();
         }
     }
 
@@ -297,8 +304,10 @@ CodePage decide_code_page(const std::filesystem::path& log)
     return vote.decide();
 }
 
-LoadOutcome import_logs(const std::filesystem::path& folder, clsUserlist& userlist, ImportPrompts& prompts,
-                        ImportSummary& summary, const ImportOptions& options, LoadControl* control)
+namespace {
+
+LoadOutcome read_logs(const std::filesystem::path& folder, clsUserlist& userlist, ImportPrompts& prompts,
+                      ImportSummary& summary, const ImportOptions& options, LoadControl* control, bool tally)
 {
     summary = {};
     const LocatedLog uploads = locate_log(folder, kUploadLogName, kUploadWord);
@@ -323,6 +332,7 @@ LoadOutcome import_logs(const std::filesystem::path& folder, clsUserlist& userli
     const std::atomic<bool> never{false};
     DirectionRead up;
     DirectionRead down;
+    up.tally = down.tally = tally;
     std::thread upload_reader;
     if (!uploads.files.empty()) {
         upload_reader = std::thread([&] {
@@ -363,14 +373,25 @@ LoadOutcome import_logs(const std::filesystem::path& folder, clsUserlist& userli
     return summary.uploads.read || summary.downloads.read ? LoadOutcome::read : LoadOutcome::no_logs;
 }
 
+} // namespace
+
+LoadOutcome import_logs(const std::filesystem::path& folder, clsUserlist& userlist, ImportPrompts& prompts,
+                        ImportSummary& summary, const ImportOptions& options, LoadControl* control)
+{
+    return read_logs(folder, userlist, prompts, summary, options, control, false);
+}
+
 LoadResult load_folder(const std::filesystem::path& folder, ImportPrompts& prompts, const ImportOptions& options,
                        LoadControl* control)
 {
     LoadResult result;
     result.users = std::make_unique<clsUserlist>();
-    result.outcome = import_logs(folder, *result.users, prompts, result.summary, options, control);
+    // Each reader runs its users' passes on its own thread. A log holds one
+    // direction, so each tally is one reader's sum, and merging adds it to
+    // an empty one: the figures are those of one pass after the merge.
+    result.outcome = read_logs(folder, *result.users, prompts, result.summary, options, control, true);
     if (result.outcome == LoadOutcome::read) {
-        run_statistics_passes(*result.users);
+        result.users->userlist_stat_machine();
     } else {
         result.users.reset();
     }
