@@ -24,22 +24,16 @@ clsFileProperties* clsFileList::next_slot(Direction direction, std::uint32_t& nu
     std::atomic<std::int64_t>& until = records_until_out_of_memory_[static_cast<std::size_t>(direction)];
     if (until.load(std::memory_order_relaxed) >= 0 && until.fetch_sub(1) == 0) throw std::bad_alloc();
     RecordArena& mine = arena();
-    // A list that took another's records starts a chunk of its own arena.
-    if (chunks_.empty() || chunks_.back().count == chunks_.back().capacity || chunks_.back().arena != &mine) {
-        const std::uint32_t capacity = chunks_.empty() || chunks_.back().arena != &mine
-            ? kFirstChunk
-            : std::min(chunks_.back().capacity * 2, kLargestChunk);
-        void* const memory = mine.allocate(sizeof(std::uint32_t) * capacity, alignof(std::uint32_t));
-        chunks_.push_back({&mine, static_cast<std::uint32_t*>(memory), 0, capacity, count_});
+    if (tail_left_ == 0) {
+        const bool grow = !chunks_.empty() && chunks_.back().arena == &mine;
+        const std::uint32_t capacity = grow ? std::min(chunks_.back().capacity * 2, kLargestChunk) : kFirstChunk;
+        auto* const numbers =
+            static_cast<std::uint32_t*>(mine.allocate(sizeof(std::uint32_t) * capacity, alignof(std::uint32_t)));
+        chunks_.push_back({&mine, numbers, capacity, count_});
+        tail_ = numbers;
+        tail_left_ = capacity;
     }
     return static_cast<clsFileProperties*>(mine.new_slot(sizeof(clsFileProperties), number));
-}
-
-void clsFileList::stored(std::uint32_t number) noexcept
-{
-    Chunk& chunk = chunks_.back();
-    chunk.numbers[chunk.count++] = number;
-    ++count_;
 }
 
 namespace {
@@ -80,6 +74,8 @@ void clsFileList::clear()
 {
     chunks_.clear();
     count_ = 0;
+    tail_ = nullptr;
+    tail_left_ = 0;
     ul_ = {};
     dl_ = {};
     if (own_arena_) {
@@ -102,16 +98,24 @@ void clsFileList::append(clsFileList&& later)
     } else if (!arena_) {
         arena_ = later.arena_;
     }
-    for (Chunk chunk : later.chunks_) {
+    for (std::size_t c = 0; c < later.chunks_.size(); ++c) {
+        Chunk chunk = later.chunks_[c];
         if (chunk.arena == moved_from) chunk.arena = moved_to;
         chunk.start = count_;
-        count_ += chunk.count;
+        count_ += later.chunk_count(c);
         chunks_.push_back(chunk);
+    }
+    if (!later.chunks_.empty()) {
+        // The last chunk is the other's now: the next record starts one.
+        tail_ = nullptr;
+        tail_left_ = 0;
     }
     ul_.add(later.ul_);
     dl_.add(later.dl_);
     later.chunks_.clear();
     later.count_ = 0;
+    later.tail_ = nullptr;
+    later.tail_left_ = 0;
     later.ul_ = {};
     later.dl_ = {};
 }

@@ -56,8 +56,10 @@ public:
     template <typename Visit>
     void for_each_file(Visit&& visit) const
     {
-        for (const Chunk& chunk : chunks_) {
-            for (std::uint32_t i = 0; i < chunk.count; ++i) visit(chunk.record(i));
+        for (std::size_t c = 0; c < chunks_.size(); ++c) {
+            const Chunk& chunk = chunks_[c];
+            const std::int64_t records = chunk_count(c);
+            for (std::int64_t i = 0; i < records; ++i) visit(chunk.record(static_cast<std::uint32_t>(i)));
         }
     }
 
@@ -112,7 +114,6 @@ private:
     struct Chunk {
         const RecordArena* arena = nullptr; // whose slots the numbers name
         std::uint32_t* numbers = nullptr;
-        std::uint32_t count = 0;
         std::uint32_t capacity = 0;
         std::int64_t start = 0; // the list position of the first record
         const clsFileProperties& record(std::uint32_t i) const noexcept
@@ -127,13 +128,27 @@ private:
     // Room for one more record, after the test hook's check; `stored`
     // then files its number.
     clsFileProperties* next_slot(Direction direction, std::uint32_t& number);
-    void stored(std::uint32_t number) noexcept;
+    void stored(std::uint32_t number) noexcept
+    {
+        *tail_++ = number;
+        --tail_left_;
+        ++count_;
+    }
+    std::int64_t chunk_count(std::size_t c) const noexcept
+    {
+        return (c + 1 < chunks_.size() ? chunks_[c + 1].start : count_) - chunks_[c].start;
+    }
 
     static inline std::atomic<std::int64_t> records_until_out_of_memory_[3] = {-1, -1, -1};
+    // What filing a record touches comes first, so it shares a cache line
+    // with the user's nickname: the arena and the free room of the last
+    // chunk, which is this list's arena's (none after taking another's).
     RecordArena* arena_ = nullptr;
+    std::uint32_t* tail_ = nullptr;
+    std::uint32_t tail_left_ = 0;
+    std::int64_t count_ = 0;
     std::unique_ptr<RecordArena> own_arena_;
     std::vector<Chunk> chunks_;
-    std::int64_t count_ = 0;
     Tally ul_;
     Tally dl_;
 };

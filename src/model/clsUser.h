@@ -8,7 +8,9 @@ namespace brimwold {
 
 // One remote user as the logs name them: the nickname and every transfer
 // with them. The figures shown for a user come from the transfer list.
-class clsUser {
+// Aligned so that filing a record (the nickname compared, then the list's
+// first fields) touches one cache line.
+class alignas(64) clsUser {
 public:
     clsUser() = default;
     explicit clsUser(std::string sUser) : user_(std::move(sUser)) {}
