@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <array>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -117,25 +118,23 @@ struct LineMiddle {
     std::string_view nickname;
 };
 
-// The direction's marker words of every language, longest first, so that
-// where two start at the same place the longer wins; and which bytes start
-// one, so most blanks are passed over at a glance.
+// The direction's marker words of every language by their first byte,
+// longest first, so that where two start at the same place the longer
+// wins; most blanks are passed over at a glance.
 struct Markers {
-    std::vector<std::string_view> words;
-    std::array<bool, 256> first_bytes{};
+    std::array<std::vector<std::string_view>, 256> by_first_byte;
 };
 
 Markers markers_of(Direction direction)
 {
-    Markers markers;
+    std::vector<std::string_view> words;
     for (const MarkerWords& language : marker_words()) {
         const std::string_view word = direction == Direction::upload ? language.uploaded_to : language.downloaded_from;
-        if (std::find(markers.words.begin(), markers.words.end(), word) != markers.words.end()) continue;
-        markers.words.push_back(word);
-        markers.first_bytes[static_cast<unsigned char>(word.front())] = true;
+        if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
     }
-    std::stable_sort(markers.words.begin(), markers.words.end(),
-                     [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+    std::stable_sort(words.begin(), words.end(), [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+    Markers markers;
+    for (std::string_view word : words) markers.by_first_byte[static_cast<unsigned char>(word.front())].push_back(word);
     return markers;
 }
 
@@ -154,9 +153,10 @@ std::optional<std::pair<std::size_t, std::size_t>> find_marker(std::string_view 
     const Markers& known = markers(direction);
     for (std::size_t blank = middle.size(); blank-- > 0;) {
         if (middle[blank] != ' ' || blank + 1 == middle.size()) continue;
-        if (!known.first_bytes[static_cast<unsigned char>(middle[blank + 1])]) continue;
+        const std::vector<std::string_view>& words = known.by_first_byte[static_cast<unsigned char>(middle[blank + 1])];
+        if (words.empty()) continue;
         const std::string_view rest = middle.substr(blank + 1);
-        for (std::string_view word : known.words) {
+        for (std::string_view word : words) {
             if (rest.size() > word.size() && rest[word.size()] == ' ' && rest.starts_with(word)) {
                 return std::pair{blank, blank + 1 + word.size()};
             }
@@ -201,14 +201,18 @@ std::optional<LineMiddle> split_middle(std::string_view middle, Direction direct
 // "МиБ/с" or "MiB/秒"; nothing for a unit the clients do not write.
 std::optional<double> kilobytes_per_unit(std::string_view unit)
 {
+    static constexpr std::array<double, 6> kKilobytesPer{1.0 / 1024, 1.0, 1024.0, 1024.0 * 1024, 1024.0 * 1024 * 1024,
+                                                          1024.0 * 1024 * 1024 * 1024};
+    // The first of the units by name: a unit is looked up for every line.
+    static const std::unordered_map<std::string_view, int> kPowers = [] {
+        std::unordered_map<std::string_view, int> powers;
+        for (const SizeUnit& candidate : size_units()) powers.emplace(candidate.name, candidate.power);
+        return powers;
+    }();
     for (std::string_view per_second : per_second_words()) {
         if (!unit.ends_with(per_second)) continue;
-        const std::string_view size = unit.substr(0, unit.size() - per_second.size());
-        static constexpr std::array<double, 6> kKilobytesPer{1.0 / 1024, 1.0, 1024.0, 1024.0 * 1024, 1024.0 * 1024 * 1024,
-                                                              1024.0 * 1024 * 1024 * 1024};
-        for (const SizeUnit& candidate : size_units()) {
-            if (candidate.name == size) return kKilobytesPer[static_cast<std::size_t>(candidate.power)];
-        }
+        const auto found = kPowers.find(unit.substr(0, unit.size() - per_second.size()));
+        if (found != kPowers.end()) return kKilobytesPer[static_cast<std::size_t>(found->second)];
     }
     return std::nullopt;
 }

@@ -7,6 +7,19 @@
 
 namespace brimwold {
 
+namespace {
+
+void prefetch(const void* address) noexcept
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#else
+    (void)address;
+#endif
+}
+
+} // namespace
+
 static_assert(sizeof(clsFileProperties) == 48, "a stored record stays compact");
 static_assert(std::is_trivially_destructible_v<TransferValues>);
 
@@ -188,13 +201,21 @@ void clsFileList::Tally::add(const clsFileProperties& f, bool file_list) noexcep
 
 void clsFileList::stats_machine()
 {
-    for_each_file([this](const clsFileProperties& f) {
-        switch (f.direction()) {
-        case Direction::upload: ul_.add(f, f.is_file_list()); break;
-        case Direction::download: dl_.add(f, f.is_file_list()); break;
-        case Direction::none: break;
+    // The records lie wherever the log put them: ask for each a few ahead.
+    constexpr std::int64_t kAhead = 8;
+    for (std::size_t c = 0; c < chunks_.size(); ++c) {
+        const Chunk& chunk = chunks_[c];
+        const std::int64_t records = chunk_count(c);
+        for (std::int64_t i = 0; i < records; ++i) {
+            if (i + kAhead < records) prefetch(&chunk.record(static_cast<std::uint32_t>(i + kAhead)));
+            const clsFileProperties& f = chunk.record(static_cast<std::uint32_t>(i));
+            switch (f.direction()) {
+            case Direction::upload: ul_.add(f, f.is_file_list()); break;
+            case Direction::download: dl_.add(f, f.is_file_list()); break;
+            case Direction::none: break;
+            }
         }
-    });
+    }
 }
 
 double clsFileList::size_machine(std::string_view ulordl, std::string_view typeofsize) const
