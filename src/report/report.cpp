@@ -186,8 +186,15 @@ int run_report(const std::vector<std::string>& args, std::ostream& out, std::ost
 
     errno = 0; // a failed write leaves its reason here
     write_row(out, grid_texts::user_list_headers());
+    // One locale for every row, and only the shown cells: a list may hold
+    // hundreds of thousands of users.
+    const QLocale locale;
     for (std::int64_t i = 0; i < userlist.numUsers(); ++i) {
-        write_row(out, grid_texts::user_list_row(userlist.user_index(i)).mid(0, 3));
+        const clsUser& user = userlist.user_index(i);
+        const QByteArray row = (grid_texts::user_list_cell(user, 0, locale) + u'\t' + grid_texts::user_list_cell(user, 1, locale)
+                                + u'\t' + grid_texts::user_list_cell(user, 2, locale) + u'\n')
+                                   .toUtf8();
+        out.write(row.constData(), row.size());
     }
     out << '\n';
     write_statistics(out, QString(), grid_texts::total_stats_labels(), grid_texts::total_stats_values(userlist));
