@@ -65,7 +65,7 @@ std::int64_t clsUserlist::add_hashed(std::string_view name, std::uint64_t hash)
         old.swap(slots_);
         const std::size_t mask = slots_.size() - 1;
         for (std::int64_t i = 0; i < count_; ++i) {
-            const std::uint64_t h = name_hash(at(i).user());
+            const std::uint64_t h = hashes_[static_cast<std::size_t>(i)];
             std::size_t s = static_cast<std::size_t>(h >> 32) & mask;
             while (slots_[s].position_plus_one != 0) s = (s + 1) & mask;
             slots_[s] = {static_cast<std::uint32_t>(h), static_cast<std::uint32_t>(i + 1)};
@@ -76,8 +76,13 @@ std::int64_t clsUserlist::add_hashed(std::string_view name, std::uint64_t hash)
     clsUser& added = at(position);
     added.set_user(std::string(name));
     added.filelist() = clsFileList(*arenas_.front());
+    hashes_.push_back(hash);
     ++count_;
-    slots_[slot_for(name, hash)] = {static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(position + 1)};
+    // The name is not in the table: its slot is the first free one.
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t free = static_cast<std::size_t>(hash >> 32) & mask;
+    while (slots_[free].position_plus_one != 0) free = (free + 1) & mask;
+    slots_[free] = {static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(position + 1)};
     return position;
 }
 
@@ -106,11 +111,13 @@ void clsUserlist::append(clsUserlist&& later)
         arenas_ = std::move(later.arenas_);
         blocks_ = std::move(later.blocks_);
         slots_ = std::move(later.slots_);
+        hashes_ = std::move(later.hashes_);
         count_ = later.count_;
     } else {
         append_users(std::move(later));
     }
     later.blocks_.clear();
+    later.hashes_.clear();
     later.count_ = 0;
     later.slots_.assign(kFirstTableSize, Slot{});
     later.arenas_.clear();
@@ -123,8 +130,14 @@ void clsUserlist::append_users(clsUserlist&& later)
     later.arenas_.clear();
     for (std::int64_t i = 0; i < later.count_; ++i) {
         clsUser& theirs = later.at(i);
-        const std::int64_t mine = find_or_add_user(theirs.user());
-        at(mine).filelist().append(std::move(theirs.filelist()));
+        const std::uint64_t hash = later.hashes_[static_cast<std::size_t>(i)];
+        const Slot& slot = slots_[slot_for(theirs.user(), hash)];
+        if (slot.position_plus_one != 0) {
+            at(static_cast<std::int64_t>(slot.position_plus_one) - 1).filelist().append(std::move(theirs.filelist()));
+        } else {
+            // A new user comes over whole, records and tallies with it.
+            at(add_hashed(theirs.user(), hash)) = std::move(theirs);
+        }
     }
 }
 

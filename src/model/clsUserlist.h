@@ -90,6 +90,9 @@ private:
     std::vector<std::unique_ptr<clsUser[]>> blocks_;
     std::int64_t count_ = 0;
     std::vector<Slot> slots_;
+    // Each user's full hash, in user order: growing the table and merging
+    // lists read these rather than every user's name.
+    std::vector<std::uint64_t> hashes_;
 
     std::int64_t count_total_UL_ = 0;
     std::int64_t count_total_DL_ = 0;
