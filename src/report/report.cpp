@@ -186,15 +186,20 @@ int run_report(const std::vector<std::string>& args, std::ostream& out, std::ost
 
     errno = 0; // a failed write leaves its reason here
     write_row(out, grid_texts::user_list_headers());
-    // One locale for every row, and only the shown cells: a list may hold
-    // hundreds of thousands of users.
+    // One locale for every row, only the shown cells, and the name straight
+    // from its UTF-8: a list may hold hundreds of thousands of users.
     const QLocale locale;
+    std::string row;
     for (std::int64_t i = 0; i < userlist.numUsers(); ++i) {
         const clsUser& user = userlist.user_index(i);
-        const QByteArray row = (grid_texts::user_list_cell(user, 0, locale) + u'\t' + grid_texts::user_list_cell(user, 1, locale)
-                                + u'\t' + grid_texts::user_list_cell(user, 2, locale) + u'\n')
-                                   .toUtf8();
-        out.write(row.constData(), row.size());
+        row = escape_for_display(user.user());
+        for (int col : {1, 2}) {
+            row += '\t';
+            const QByteArray figure = grid_texts::user_list_cell(user, col, locale).toUtf8();
+            row.append(figure.constData(), static_cast<std::size_t>(figure.size()));
+        }
+        row += '\n';
+        out.write(row.data(), static_cast<std::streamsize>(row.size()));
     }
     out << '\n';
     write_statistics(out, QString(), grid_texts::total_stats_labels(), grid_texts::total_stats_values(userlist));
