@@ -1,7 +1,9 @@
 #include "clsUserlist.h"
 
 #include <cstring>
+#include <exception>
 #include <stdexcept>
+#include <thread>
 
 namespace brimwold {
 
@@ -128,16 +130,52 @@ void clsUserlist::append_users(clsUserlist&& later)
 {
     for (std::unique_ptr<RecordArena>& arena : later.arenas_) arenas_.push_back(std::move(arena));
     later.arenas_.clear();
-    for (std::int64_t i = 0; i < later.count_; ++i) {
-        clsUser& theirs = later.at(i);
-        const std::uint64_t hash = later.hashes_[static_cast<std::size_t>(i)];
-        const Slot& slot = slots_[slot_for(theirs.user(), hash)];
-        if (slot.position_plus_one != 0) {
-            at(static_cast<std::int64_t>(slot.position_plus_one) - 1).filelist().append(std::move(theirs.filelist()));
-        } else {
-            // A new user comes over whole, records and tallies with it.
-            at(add_hashed(theirs.user(), hash)) = std::move(theirs);
+    // Users already here take the other's records, on two threads for a long
+    // list: the table is only read, and each of our users gets at most one
+    // list. New users then come in, in the other's order.
+    std::vector<std::int64_t> found(static_cast<std::size_t>(later.count_), -1);
+    const auto find_range = [&](std::int64_t begin, std::int64_t end) {
+        for (std::int64_t i = begin; i < end; ++i) {
+            const Slot& slot = slots_[slot_for(later.at(i).user(), later.hashes_[static_cast<std::size_t>(i)])];
+            found[static_cast<std::size_t>(i)] = static_cast<std::int64_t>(slot.position_plus_one) - 1;
         }
+    };
+    const auto merge_range = [&](std::int64_t begin, std::int64_t end) {
+        for (std::int64_t i = begin; i < end; ++i) {
+            const std::int64_t mine = found[static_cast<std::size_t>(i)];
+            if (mine >= 0) at(mine).filelist().append(std::move(later.at(i).filelist()));
+        }
+    };
+    const auto both = [&](std::int64_t begin, std::int64_t end) {
+        find_range(begin, end);
+        merge_range(begin, end);
+    };
+    if (later.count_ >= kUsersMergedOnTwoThreads) {
+        const std::int64_t half = later.count_ / 2;
+        std::exception_ptr fault;
+        std::thread helper([&] {
+            try {
+                both(half, later.count_);
+            } catch (...) {
+                fault = std::current_exception();
+            }
+        });
+        try {
+            both(0, half);
+        } catch (...) {
+            helper.join();
+            throw;
+        }
+        helper.join();
+        if (fault) std::rethrow_exception(fault);
+    } else {
+        both(0, later.count_);
+    }
+    for (std::int64_t i = 0; i < later.count_; ++i) {
+        if (found[static_cast<std::size_t>(i)] >= 0) continue;
+        // A new user comes over whole, records and tallies with it.
+        clsUser& theirs = later.at(i);
+        at(add_hashed(theirs.user(), later.hashes_[static_cast<std::size_t>(i)])) = std::move(theirs);
     }
 }
 

@@ -70,6 +70,8 @@ private:
     // table of (hash, position + 1): many users cost little and no lookup
     // walks a chain.
     static constexpr std::int64_t kUsersPerBlock = 1024;
+    // Appending a list of at least this many users uses two threads.
+    static constexpr std::int64_t kUsersMergedOnTwoThreads = 4096;
     struct Slot {
         std::uint32_t hash = 0;
         std::uint32_t position_plus_one = 0; // 0: empty

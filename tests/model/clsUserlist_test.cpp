@@ -176,5 +176,48 @@ TEST(clsUserlist, AppendKeepsOrderOfFirstAppearance)
     }
 }
 
+// Long lists merge on two threads: every user and record still lands
+// where a one-by-one merge puts it, the new users in the other's order.
+std::string numbered(const char* prefix, int n)
+{
+    std::string text(prefix);
+    text += std::to_string(n);
+    return text;
+}
+
+TEST(clsUserlist, LongListsMergeLikeShortOnes)
+{
+    constexpr int kUsers = 12000; // over the two-thread threshold
+    clsUserlist users;
+    for (int i = 0; i < kUsers; i += 2) {
+        const std::string name = numbered("u", i);
+        users.add_user(name);
+        users.insertUserInfo(name, record("upload", i, 1, name + "-up"));
+    }
+    clsUserlist later;
+    for (int i = kUsers - 1; i >= 0; --i) {
+        const std::string name = numbered("u", i);
+        later.add_user(name);
+        for (int r = 0; r < 1 + i % 3; ++r) later.insertUserInfo(name, record("download", r, 1, name + numbered("-down", r)));
+    }
+    users.append(std::move(later));
+    ASSERT_EQ(users.numUsers(), kUsers);
+    for (int k = 0; k < kUsers / 2; ++k) EXPECT_EQ(users.user_index(k).user(), numbered("u", 2 * k));
+    // The new ones, the odd numbers, in the other list's order: downwards.
+    for (int k = 0; k < kUsers / 2; ++k) {
+        EXPECT_EQ(users.user_index(kUsers / 2 + k).user(), numbered("u", kUsers - 1 - 2 * k));
+    }
+    for (int i = 0; i < kUsers; ++i) {
+        const std::string name = numbered("u", i);
+        const clsFileList& files = users.user_info(name)->filelist();
+        const int ups = i % 2 == 0 ? 1 : 0;
+        ASSERT_EQ(files.filecount(), ups + 1 + i % 3) << name;
+        if (ups) {
+            EXPECT_EQ(files.retrieve_file(0).FileName(), name + "-up");
+        }
+        for (int r = 0; r < 1 + i % 3; ++r) EXPECT_EQ(files.retrieve_file(ups + r).FileName(), name + numbered("-down", r));
+    }
+}
+
 } // namespace
 } // namespace brimwold
