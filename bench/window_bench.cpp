@@ -1,7 +1,8 @@
 // The windows on big lists, without a display (offscreen):
 //   bench/window_bench [--runs N]
 // View Files for one user with 283,000 records, sorting that list by name,
-// size and date, and sorting 200,000 users by nickname. Medians of N runs.
+// size and date, Generate on a million lines of 200,000 users, and sorting
+// those users by nickname. Medians of N runs.
 
 #include "answer_yes.h"
 #include "log_generator.h"
@@ -99,7 +100,10 @@ int main(int argc, char** argv)
     crowd.users = 200000;
     crowd.even_users = true;
     bench::generate_logs(many_users, crowd);
+    QElapsedTimer generate;
+    generate.start();
     const std::unique_ptr<frmMain> crowded = loaded_window(many_users);
+    const double generate_ms = static_cast<double>(generate.nsecsElapsed()) / 1e6;
     const int users = crowded->fgUsers->Rows() - 1;
     const double users_by_nickname = median_ms(runs, [&] { sort_grid(*crowded->fgUsers, 0, true); });
     std::filesystem::remove_all(base);
@@ -108,6 +112,7 @@ int main(int argc, char** argv)
     std::printf("sort them by name:                  %8.1f ms\n", by_name);
     std::printf("sort them by size:                  %8.1f ms\n", by_size);
     std::printf("sort them by date:                  %8.1f ms\n", by_date);
+    std::printf("Generate, 1,000,000 lines, %d users: %6.1f ms (one run)\n", users, generate_ms);
     std::printf("sort %d users by nickname:      %8.1f ms\n", users, users_by_nickname);
     std::printf("(medians of %d runs)\n", runs);
     return 0;

@@ -305,6 +305,18 @@ QString widest(const QStringList& texts, const QFontMetrics& metrics)
     return found;
 }
 
+// Whether the locale's ten digits are equally wide in the font.
+bool has_tabular_digits(const QFontMetrics& metrics, const QLocale& locale)
+{
+    const QString zero = locale.zeroDigit();
+    if (zero.size() != 1) return false;
+    const int width = metrics.horizontalAdvance(zero.front());
+    for (char16_t d = 1; d <= 9; ++d) {
+        if (metrics.horizontalAdvance(QChar(static_cast<char16_t>(zero.front().unicode() + d))) != width) return false;
+    }
+    return true;
+}
+
 // Moves a widget right by `dx` and makes it `grow` wider.
 void shift_and_grow(QWidget* widget, int dx, int grow)
 {
@@ -322,25 +334,32 @@ void frmMain::fit_value_columns()
 {
     const QFontMetrics metrics(fgUsers->font());
     int users_added = 0;
+    const UserListRows rows(userlist_);
     for (int col : {1, 2}) {
         // Every row has the same number format, so the longest is the widest:
         // one text measured, not one per user.
-        QString longest;
-        for (int row = 1; row < fgUsers->Rows(); ++row) {
-            const QString text = fgUsers->TextMatrix(row, col);
-            if (text.size() > longest.size()) longest = text;
-        }
-        users_added += fgUsers->widenColumnToFit(col, longest);
+        users_added += fgUsers->widenColumnToFit(col, rows.longestText(col));
     }
 
     const std::array<grid_texts::StatisticsRow, 7> totals = grid_texts::total_stats_values(*userlist_);
+    const bool tabular = has_tabular_digits(metrics, QLocale());
     int stats_added = 0;
     for (int side : {0, 1}) {
         QStringList texts;
         for (const grid_texts::StatisticsRow& row : totals) texts << row[static_cast<std::size_t>(side)];
-        for (std::int64_t i = 0; i < userlist_->numUsers(); ++i) {
+        const auto speed = [&](int i) {
             const clsFileList& files = userlist_->user_index(i).filelist();
-            texts << grid_texts::two_decimals(side == 0 ? files.speed_UL_average() : files.speed_DL_average());
+            return side == 0 ? files.speed_UL_average() : files.speed_DL_average();
+        };
+        const auto speed_text = [&](int i) { return grid_texts::two_decimals(speed(i)); };
+        const int users = static_cast<int>(userlist_->numUsers());
+        if (tabular) {
+            // With digits of one width a speed's text is as wide as any other
+            // of its length, and it grows with the speed: of the users' texts
+            // only the first longest can be the widest.
+            texts << first_longest_text(users, speed, speed_text);
+        } else {
+            for (int i = 0; i < users; ++i) texts << speed_text(i);
         }
         const QString text = widest(texts, metrics);
         const int col = side + 2;

@@ -52,6 +52,26 @@ std::optional<double> UserListRows::sortNumber(int item, int col) const
     return std::nullopt;
 }
 
+QString UserListRows::longestText(int col) const
+{
+    if (col < 1 || col > kDownloadKeyColumn) {
+        QString longest;
+        for (int item = 0; item < itemCount(); ++item) {
+            if (QString t = text(item, col); t.size() > longest.size()) longest = std::move(t);
+        }
+        return longest;
+    }
+    // Megabytes and gigabytes with two decimals grow with the bytes.
+    const bool uploads = col == 1 || col == kUploadKeyColumn;
+    return first_longest_text(
+        itemCount(),
+        [&](int item) {
+            const clsFileList& files = users_->user_index(item).filelist();
+            return uploads ? files.size_UL_Theory() : files.size_DL_Theory();
+        },
+        [&](int item) { return text(item, col); });
+}
+
 FileListRows::FileListRows(std::shared_ptr<const clsUserlist> users, const clsFileList& list, Direction direction)
     : users_(std::move(users))
 {
@@ -71,18 +91,16 @@ std::optional<double> FileListRows::sortNumber(int item, int col) const
 
 QString FileListRows::longestText(int col) const
 {
+    // Three decimals of a size grow with the size.
+    if (col == kSizeColumn || col == kSizeKeyColumn) {
+        return first_longest_text(
+            itemCount(), [&](int item) { return record(item).theory_size(); }, [&](int item) { return text(item, col); });
+    }
     QString longest;
-    double largest = -1; // of the sizes formatted so far
     const bool plain_numbers = writes_numbers_unit_for_unit(locale_);
     for (int item = 0; item < itemCount(); ++item) {
         const clsFileProperties& r = record(item);
-        if (col == kSizeColumn || col == kSizeKeyColumn) {
-            // Three decimals of a size: a text is never shorter than that of
-            // a smaller size, so only a new largest size can be longer.
-            const double size = r.theory_size();
-            if (std::isfinite(size) && size <= largest) continue;
-            largest = std::max(largest, size);
-        } else if (col == kTimeTakenColumn) {
+        if (col == kTimeTakenColumn) {
             // The duration text is ASCII: its length is its std::string's.
             if (format_duration(round_half_even(r.timetaken())).size() <= static_cast<std::size_t>(longest.size())) continue;
         } else if (col == kSpeedColumn && plain_numbers) {

@@ -6,10 +6,31 @@
 
 #include <QLocale>
 
+#include <cmath>
 #include <memory>
 #include <vector>
 
 namespace brimwold {
+
+// The first of the longest texts of items 0 .. count-1, for a number format
+// whose text never gets shorter as a value of at least 0 grows: only a new
+// largest value needs formatting (negative and non-finite ones always do).
+template <typename Value, typename Format>
+QString first_longest_text(int count, Value&& value, Format&& format)
+{
+    QString longest;
+    double largest = -1; // of the values formatted so far
+    for (int item = 0; item < count; ++item) {
+        const double v = value(item);
+        if (std::isfinite(v) && v >= 0) {
+            if (v <= largest) continue;
+            largest = v;
+        }
+        QString text = format(item);
+        if (text.size() > longest.size()) longest = std::move(text);
+    }
+    return longest;
+}
 
 // The user list's rows, one per user in list order; the rows keep their
 // user's position. The list is shared so the grid can never outlive it.
@@ -20,6 +41,8 @@ public:
     QString text(int item, int col) const override;
     // The hidden key columns order by the exact bytes.
     std::optional<double> sortNumber(int item, int col) const override;
+    // The first of the column's longest texts.
+    QString longestText(int col) const;
 
 private:
     std::shared_ptr<const clsUserlist> users_;

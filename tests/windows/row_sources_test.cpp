@@ -64,6 +64,34 @@ private slots:
         }
         QLocale::setDefault(QLocale::c());
     }
+
+    // The same for the user list's figure columns, over sizes that round
+    // into a new digit, repeat a length, or come in any order.
+    void userListLongestTextIsTheFirstLongest_data() { longestTextIsTheFirstLongestOfAllCells_data(); }
+    void userListLongestTextIsTheFirstLongest()
+    {
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        auto users = std::make_shared<clsUserlist>();
+        const double sizes[] = {5e6, 9999995000, 999994999, 12e6, 0, 99999999999, 9999994999, 1e9, 7e12, 6.5e12};
+        for (std::size_t i = 0; i < std::size(sizes); ++i) {
+            const std::string name = std::string("user") + static_cast<char>('a' + i);
+            clsFileList& list = users->user_index(users->add_user(name)).filelist();
+            list.add_transfer({"a", "2004-01-01", "10:00", sizes[i], sizes[i], 1, 1, Direction::upload});
+            const double down = sizes[(i + 3) % std::size(sizes)];
+            list.add_transfer({"b", "2004-01-01", "10:00", down, down, 1, 1, Direction::download});
+        }
+        run_statistics_passes(*users);
+        const UserListRows rows(users);
+        for (int col = 0; col <= 4; ++col) {
+            QString expected;
+            for (int item = 0; item < rows.itemCount(); ++item) {
+                if (const QString text = rows.text(item, col); text.size() > expected.size()) expected = text;
+            }
+            QCOMPARE(rows.longestText(col), expected);
+        }
+        QLocale::setDefault(QLocale::c());
+    }
 };
 
 QTEST_GUILESS_MAIN(RowSourcesTest)
