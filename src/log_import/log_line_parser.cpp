@@ -107,8 +107,13 @@ bool read_sizes(std::string_view field, double& size, double& part)
 std::optional<std::pair<std::string_view, std::size_t>> last_field(std::string_view text, std::size_t end)
 {
     if (end < kFieldSeparator.size()) return std::nullopt;
-    const std::size_t at = text.rfind(kFieldSeparator, end - kFieldSeparator.size());
-    if (at == std::string_view::npos) return std::nullopt;
+    // A plain loop: rfind compares the two bytes through a call per place.
+    std::size_t at = end - kFieldSeparator.size() + 1;
+    do {
+        --at;
+        if (text[at] == ',' && text[at + 1] == ' ') break;
+    } while (at > 0);
+    if (text[at] != ',' || text[at + 1] != ' ') return std::nullopt;
     const std::size_t start = at + kFieldSeparator.size();
     return std::pair{text.substr(start, end - start), at};
 }

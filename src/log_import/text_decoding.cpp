@@ -1,5 +1,7 @@
 #include "text_decoding.h"
 
+#include <bit>
+
 #include <cstdint>
 #include <cstring>
 
@@ -89,11 +91,21 @@ bool line_has_length(std::string_view bytes, std::size_t chars, bool utf8) noexc
 {
     if (bytes.size() < chars) return false; // every character is at least a byte
     if (bytes.size() >= chars * 4 || !utf8) return true; // a UTF-8 character has at most 4
-    std::size_t n = 0;
-    for (char c : bytes) {
-        if (!is_continuation(static_cast<unsigned char>(c)) && ++n == chars) return true;
+    // Characters are the bytes that do not continue one (10xxxxxx), counted
+    // eight at a time.
+    std::size_t continuing = 0;
+    std::size_t at = 0;
+    for (; at + 8 <= bytes.size(); at += 8) {
+        std::uint64_t word;
+        std::memcpy(&word, bytes.data() + at, 8);
+        const std::uint64_t high = word & 0x8080808080808080ULL;
+        const std::uint64_t second = (word << 1) & 0x8080808080808080ULL;
+        continuing += static_cast<std::size_t>(std::popcount(high & ~second));
     }
-    return false;
+    for (; at < bytes.size(); ++at) {
+        if (is_continuation(static_cast<unsigned char>(bytes[at]))) ++continuing;
+    }
+    return bytes.size() - continuing >= chars;
 }
 
 } // namespace brimwold

@@ -40,6 +40,24 @@ TEST(line_has_length, CountsCharactersOfUtf8AndBytesOfACodePage)
     EXPECT_FALSE(line_has_length(code_page, 6));
     EXPECT_TRUE(line_has_length("", 0));
     EXPECT_FALSE(line_has_length("", 1));
+    // Longer lines are counted eight bytes at a time: characters of every
+    // width, across the words and in the tail.
+    struct Case {
+        const char* unit;
+        int repeats;
+        const char* tail;
+        std::size_t chars;
+    };
+    for (const Case& c : {Case{"\xC3\xA9", 30, "", 30}, Case{"\xE8\xAA\x9E", 21, "ab", 23},
+                          Case{"\xF0\x9F\x98\x80", 13, "", 13}, Case{"a\xC3\xBC", 17, "\xE2\x82\xAC", 35},
+                          Case{"x", 60, "", 60}}) {
+        std::string line;
+        for (int i = 0; i < c.repeats; ++i) line += c.unit;
+        line += c.tail;
+        EXPECT_TRUE(line_has_length(line, c.chars, true)) << line;
+        EXPECT_FALSE(line_has_length(line, c.chars + 1, true)) << line;
+        EXPECT_TRUE(line_has_length(line, c.chars)) << line;
+    }
 }
 
 TEST(append_utf8, EveryLength)
