@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <array>
 #include <unordered_map>
 #include <utility>
@@ -102,20 +103,46 @@ bool read_sizes(std::string_view field, double& size, double& part)
     return true;
 }
 
+// Where the last "ab" that ends by `end` starts, or npos. A plain loop:
+// rfind compares the two bytes through a call per place.
+std::size_t last_pair(std::string_view text, std::size_t end, char a, char b) noexcept
+{
+    for (std::size_t at = end; at >= 2;) {
+        --at;
+        if (text[at] == b && text[at - 1] == a) return at - 1;
+    }
+    return std::string_view::npos;
+}
+
 // The text after the last occurrence of `separator` in text[0, end), and where
 // that separator starts; nothing when there is none.
 std::optional<std::pair<std::string_view, std::size_t>> last_field(std::string_view text, std::size_t end)
 {
-    if (end < kFieldSeparator.size()) return std::nullopt;
-    // A plain loop: rfind compares the two bytes through a call per place.
-    std::size_t at = end - kFieldSeparator.size() + 1;
-    do {
-        --at;
-        if (text[at] == ',' && text[at + 1] == ' ') break;
-    } while (at > 0);
-    if (text[at] != ',' || text[at + 1] != ' ') return std::nullopt;
+    const std::size_t at = last_pair(text, end, kFieldSeparator[0], kFieldSeparator[1]);
+    if (at == std::string_view::npos) return std::nullopt;
     const std::size_t start = at + kFieldSeparator.size();
     return std::pair{text.substr(start, end - start), at};
+}
+
+// The last blank of text[0, end), or npos: eight bytes at a time, as the
+// nickname and client id before the marker hold few.
+std::size_t last_blank(std::string_view text, std::size_t end) noexcept
+{
+    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+    while (end >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, text.data() + end - 8, 8);
+        const std::uint64_t blanks = word ^ (kOnes * ' ');
+        // A zero byte (a blank) sets its high bit; a byte above it may be
+        // flagged falsely, so the bytes are checked one by one.
+        if (((blanks - kOnes) & ~blanks & kHighs) != 0) break;
+        end -= 8;
+    }
+    while (end > 0) {
+        if (text[--end] == ' ') return end;
+    }
+    return std::string_view::npos;
 }
 
 struct LineMiddle {
@@ -156,8 +183,9 @@ const Markers& markers(Direction direction)
 std::optional<std::pair<std::size_t, std::size_t>> find_marker(std::string_view middle, Direction direction)
 {
     const Markers& known = markers(direction);
-    for (std::size_t blank = middle.size(); blank-- > 0;) {
-        if (middle[blank] != ' ' || blank + 1 == middle.size()) continue;
+    for (std::size_t blank = last_blank(middle, middle.size()); blank != std::string_view::npos;
+         blank = last_blank(middle, blank)) {
+        if (blank + 1 == middle.size()) continue;
         const std::vector<std::string_view>& words = known.by_first_byte[static_cast<unsigned char>(middle[blank + 1])];
         if (words.empty()) continue;
         const std::string_view rest = middle.substr(blank + 1);
@@ -189,7 +217,7 @@ std::optional<LineMiddle> split_middle(std::string_view middle, Direction direct
     std::string_view nickname = middle.substr(after);
     // A client id in brackets, or empty brackets, follows the nickname in later clients.
     if (nickname.ends_with(')')) {
-        const std::size_t open = nickname.rfind(" (");
+        const std::size_t open = last_pair(nickname, nickname.size(), ' ', '(');
         if (open != std::string_view::npos) {
             const std::string_view id = nickname.substr(open + 2, nickname.size() - open - 3);
             if (id.empty() || is_base32_id(id)) nickname = nickname.substr(0, open);
