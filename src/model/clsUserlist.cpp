@@ -1,5 +1,6 @@
 #include "clsUserlist.h"
 
+#include <algorithm>
 #include <cstring>
 #include <exception>
 #include <stdexcept>
@@ -39,7 +40,14 @@ clsUserlist::clsUserlist() : slots_(kFirstTableSize)
     arenas_.push_back(std::make_unique<RecordArena>());
 }
 
-clsUserlist::~clsUserlist() = default;
+clsUserlist::~clsUserlist() { release_users(); }
+
+void clsUserlist::release_users() noexcept
+{
+    for (std::int64_t i = count_; i-- > 0;) at(i).~clsUser();
+    blocks_.clear();
+    count_ = 0;
+}
 
 std::size_t clsUserlist::slot_for(std::string_view name, std::uint64_t hash) const
 {
@@ -73,11 +81,16 @@ std::int64_t clsUserlist::add_hashed(std::string_view name, std::uint64_t hash)
             slots_[s] = {static_cast<std::uint32_t>(h), static_cast<std::uint32_t>(i + 1)};
         }
     }
-    if (count_ % kUsersPerBlock == 0) blocks_.push_back(std::make_unique<clsUser[]>(kUsersPerBlock));
+    if (count_ == static_cast<std::int64_t>(blocks_.size()) * kUsersPerBlock) {
+        blocks_.push_back(RecordArena::new_block(sizeof(clsUser) * kUsersPerBlock, alignof(clsUser)));
+    }
+    // Room first, so nothing can fail once the user is made.
+    if (hashes_.size() == hashes_.capacity()) hashes_.reserve(std::max<std::size_t>(64, hashes_.capacity() * 2));
     const std::int64_t position = count_;
-    clsUser& added = at(position);
-    added.set_user(std::string(name));
-    added.filelist() = clsFileList(*arenas_.front());
+    auto* const place = std::launder(reinterpret_cast<clsUser*>(blocks_[static_cast<std::size_t>(position / kUsersPerBlock)].get()))
+        + position % kUsersPerBlock;
+    clsUser* const added = new (place) clsUser(std::string(name));
+    added->filelist() = clsFileList(*arenas_.front());
     hashes_.push_back(hash);
     ++count_;
     // The name is not in the table: its slot is the first free one.
@@ -111,16 +124,17 @@ void clsUserlist::append(clsUserlist&& later)
         // Nothing to merge with: take the other list over whole.
         for (std::unique_ptr<RecordArena>& arena : arenas_) later.arenas_.push_back(std::move(arena));
         arenas_ = std::move(later.arenas_);
+        release_users();
         blocks_ = std::move(later.blocks_);
         slots_ = std::move(later.slots_);
         hashes_ = std::move(later.hashes_);
         count_ = later.count_;
+        later.count_ = 0; // its users are ours now
     } else {
         append_users(std::move(later));
     }
-    later.blocks_.clear();
+    later.release_users();
     later.hashes_.clear();
-    later.count_ = 0;
     later.slots_.assign(kFirstTableSize, Slot{});
     later.arenas_.clear();
     later.arenas_.push_back(std::make_unique<RecordArena>());

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -69,7 +70,9 @@ private:
     // Users live in blocks that never move, found through an open-addressing
     // table of (hash, position + 1): many users cost little and no lookup
     // walks a chain.
-    static constexpr std::int64_t kUsersPerBlock = 1024;
+    // A block of users is 2 MiB where a user is 256 bytes, so it comes in
+    // huge pages; users are made in it as they come.
+    static constexpr std::int64_t kUsersPerBlock = 8192;
     // Appending a list of at least this many users uses two threads.
     static constexpr std::int64_t kUsersMergedOnTwoThreads = 4096;
     struct Slot {
@@ -79,7 +82,8 @@ private:
 
     clsUser& at(std::int64_t i) noexcept
     {
-        return blocks_[static_cast<std::size_t>(i / kUsersPerBlock)][static_cast<std::size_t>(i % kUsersPerBlock)];
+        auto* const users = std::launder(reinterpret_cast<clsUser*>(blocks_[static_cast<std::size_t>(i / kUsersPerBlock)].get()));
+        return users[i % kUsersPerBlock];
     }
     const clsUser& at(std::int64_t i) const noexcept { return const_cast<clsUserlist*>(this)->at(i); }
     // Where the name's slot is: its user's, or the empty one it would take.
@@ -89,7 +93,10 @@ private:
 
     // Declared first so the records outlive the lists that point into them.
     std::vector<std::unique_ptr<RecordArena>> arenas_;
-    std::vector<std::unique_ptr<clsUser[]>> blocks_;
+    // Ends the users made so far and gives their blocks back.
+    void release_users() noexcept;
+
+    std::vector<RecordArena::Block> blocks_;
     std::int64_t count_ = 0;
     std::vector<Slot> slots_;
     // Each user's full hash, in user order: growing the table and merging

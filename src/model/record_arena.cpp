@@ -14,22 +14,23 @@ namespace brimwold {
 
 void RecordArena::BlockFree::operator()(std::byte* block) const noexcept
 {
-    if (huge) {
-        ::operator delete[](block, std::align_val_t{kHugePage});
+    if (alignment != 0) {
+        ::operator delete[](block, std::align_val_t{alignment});
     } else {
         delete[] block;
     }
 }
 
-RecordArena::Block RecordArena::new_block(std::size_t size)
+RecordArena::Block RecordArena::new_block(std::size_t size, std::size_t alignment)
 {
-    if (size < kHugePage) return Block(new std::byte[size], BlockFree{false});
-    auto* const block = static_cast<std::byte*>(::operator new[](size, std::align_val_t{kHugePage}));
+    if (size >= kHugePage) alignment = std::max(alignment, kHugePage);
+    if (alignment <= alignof(std::max_align_t)) return Block(new std::byte[size], BlockFree{0});
+    auto* const block = static_cast<std::byte*>(::operator new[](size, std::align_val_t{alignment}));
 #ifdef __linux__
     // Only advice: where transparent huge pages are off, nothing changes.
-    ::madvise(block, size - size % kHugePage, MADV_HUGEPAGE);
+    if (size >= kHugePage) ::madvise(block, size - size % kHugePage, MADV_HUGEPAGE);
 #endif
-    return Block(block, BlockFree{true});
+    return Block(block, BlockFree{alignment});
 }
 
 void* RecordArena::allocate(std::size_t bytes, std::size_t alignment)

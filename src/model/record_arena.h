@@ -14,6 +14,16 @@ namespace brimwold {
 // records cost a few dozen allocations and no per-record free.
 class RecordArena {
 public:
+    static constexpr std::size_t kHugePage = 2 * 1024 * 1024;
+    struct BlockFree {
+        std::size_t alignment = 0; // of the allocation; 0: the default
+        void operator()(std::byte* block) const noexcept;
+    };
+    using Block = std::unique_ptr<std::byte[], BlockFree>;
+    // Memory aligned to `alignment`; a block of kHugePage or more is aligned
+    // to that and, on Linux, asked to be backed by huge pages.
+    static Block new_block(std::size_t size, std::size_t alignment = alignof(std::max_align_t));
+
     RecordArena() = default;
     RecordArena(const RecordArena&) = delete;
     RecordArena& operator=(const RecordArena&) = delete;
@@ -48,15 +58,6 @@ private:
     // by 2 MiB pages: a million records would otherwise take tens of
     // thousands of page faults and miss the TLB on most stores.
     static constexpr std::size_t kLargestBlock = 32 * 1024 * 1024;
-    static constexpr std::size_t kHugePage = 2 * 1024 * 1024;
-
-    struct BlockFree {
-        bool huge = false;
-        void operator()(std::byte* block) const noexcept;
-    };
-    using Block = std::unique_ptr<std::byte[], BlockFree>;
-    static Block new_block(std::size_t size);
-
     // Slot block 0 holds kFirstSlots slots, block b > 0 the next
     // kFirstSlots << (b - 1): each doubles the slots so far.
     static constexpr std::uint32_t kFirstSlots = 1024;
