@@ -9,8 +9,10 @@
 
 #include <cerrno>
 #include <charconv>
+#include <exception>
 #include <optional>
 #include <system_error>
+#include <thread>
 
 namespace brimwold {
 
@@ -104,6 +106,57 @@ private:
 
 void write_row(std::ostream& out, const QStringList& cells) { out << cells.join(u'\t').toStdString() << '\n'; }
 
+// The user list's rows begin .. end-1: one locale for every row, only the
+// shown cells, and the name straight from its UTF-8.
+std::string user_rows(const clsUserlist& users, std::int64_t begin, std::int64_t end)
+{
+    const QLocale locale;
+    std::string rows;
+    for (std::int64_t i = begin; i < end; ++i) {
+        const clsUser& user = users.user_index(i);
+        rows += escape_for_display(user.user());
+        for (int col : {1, 2}) {
+            rows += '\t';
+            const QByteArray figure = grid_texts::user_list_cell(user, col, locale).toUtf8();
+            rows.append(figure.constData(), static_cast<std::size_t>(figure.size()));
+        }
+        rows += '\n';
+    }
+    return rows;
+}
+
+// A list may hold hundreds of thousands of users: a long one is formatted
+// in two halves at once.
+void write_user_rows(std::ostream& out, const clsUserlist& users)
+{
+    constexpr std::int64_t kRowsOnTwoThreads = 20000;
+    const std::int64_t count = users.numUsers();
+    if (count < kRowsOnTwoThreads) {
+        out << user_rows(users, 0, count);
+        return;
+    }
+    const std::int64_t half = count / 2;
+    std::string second;
+    std::exception_ptr fault;
+    std::thread helper([&] {
+        try {
+            second = user_rows(users, half, count);
+        } catch (...) {
+            fault = std::current_exception();
+        }
+    });
+    std::string first;
+    try {
+        first = user_rows(users, 0, half);
+    } catch (...) {
+        helper.join();
+        throw;
+    }
+    helper.join();
+    if (fault) std::rethrow_exception(fault);
+    out << first << second;
+}
+
 template <std::size_t N>
 void write_statistics(std::ostream& out, const QString& corner, const QStringList& labels,
                       const std::array<grid_texts::StatisticsRow, N>& values)
@@ -186,21 +239,7 @@ int run_report(const std::vector<std::string>& args, std::ostream& out, std::ost
 
     errno = 0; // a failed write leaves its reason here
     write_row(out, grid_texts::user_list_headers());
-    // One locale for every row, only the shown cells, and the name straight
-    // from its UTF-8: a list may hold hundreds of thousands of users.
-    const QLocale locale;
-    std::string row;
-    for (std::int64_t i = 0; i < userlist.numUsers(); ++i) {
-        const clsUser& user = userlist.user_index(i);
-        row = escape_for_display(user.user());
-        for (int col : {1, 2}) {
-            row += '\t';
-            const QByteArray figure = grid_texts::user_list_cell(user, col, locale).toUtf8();
-            row.append(figure.constData(), static_cast<std::size_t>(figure.size()));
-        }
-        row += '\n';
-        out.write(row.data(), static_cast<std::streamsize>(row.size()));
-    }
+    write_user_rows(out, userlist);
     out << '\n';
     write_statistics(out, QString(), grid_texts::total_stats_labels(), grid_texts::total_stats_values(userlist));
 

@@ -78,6 +78,29 @@ TEST(report, AllUsersAndTotals)
     EXPECT_NE(german.out.find("Average kB/s\t24,64\t696,20\n"), std::string::npos) << german.out;
 }
 
+// A long user list is formatted in two halves at once: every row in its
+// place, in the locale of the run.
+TEST(report, LongUserListsKeepTheirOrder)
+{
+    constexpr int kUsers = 25000;
+    std::string log;
+    std::string expected = "Users\tUploaded Mb\tDownloaded Mb\n";
+    for (int i = 0; i < kUsers; ++i) {
+        std::string nick("u");
+        nick += std::to_string(kUsers - i);
+        const std::string bytes = std::to_string(1000000LL * (i + 1) + 5000);
+        log += "2004-02-11 08:02: a.mp3 uploaded to " + nick + ", " + bytes + " (" + bytes + "), 1.00 kB/s, 0:00:01\r\n";
+        expected += nick + "\t" + kGerman.toString((1000000.0 * (i + 1) + 5000) / 1e6, 'f', 2).toStdString() + "\t0,00\n";
+    }
+    const TempFolder folder;
+    folder.write("Uploads.log", log);
+    folder.write("Downloads.log", "");
+    const Result german = report(kGerman, {folder.path().string()});
+    EXPECT_EQ(german.code, 0);
+    EXPECT_EQ(german.out.substr(0, expected.size()), expected);
+    EXPECT_EQ(german.out.substr(expected.size(), 2), "\n\t");
+}
+
 TEST(report, OneUsersStatisticsAndFiles)
 {
     const TempFolder folder;
