@@ -4,6 +4,7 @@
 #include <new>
 #include <type_traits>
 #include <stdexcept>
+#include <utility>
 
 namespace brimwold {
 
@@ -30,6 +31,31 @@ RecordArena& clsFileList::arena()
         arena_ = own_arena_.get();
     }
     return *arena_;
+}
+
+const clsFileList::Tallies& clsFileList::no_tallies() noexcept
+{
+    static const Tallies none{};
+    return none;
+}
+
+clsFileList::Tallies& clsFileList::tallies()
+{
+    if (!tallies_) tallies_ = new (arena().allocate(sizeof(Tallies), alignof(Tallies))) Tallies{};
+    return *tallies_;
+}
+
+void clsFileList::take(clsFileList& other) noexcept
+{
+    own_arena_ = std::move(other.own_arena_);
+    arena_ = other.arena_;
+    if (other.arena_ == own_arena_.get()) other.arena_ = nullptr; // its own arena came along
+    tail_ = std::exchange(other.tail_, nullptr);
+    tail_left_ = std::exchange(other.tail_left_, 0);
+    count_ = std::exchange(other.count_, 0);
+    chunks_ = std::move(other.chunks_);
+    other.chunks_.clear();
+    tallies_ = std::exchange(other.tallies_, nullptr);
 }
 
 clsFileProperties* clsFileList::next_slot(Direction direction, std::uint32_t& number)
@@ -89,8 +115,7 @@ void clsFileList::clear()
     count_ = 0;
     tail_ = nullptr;
     tail_left_ = 0;
-    ul_ = {};
-    dl_ = {};
+    tallies_ = nullptr;
     if (own_arena_) {
         own_arena_.reset();
         arena_ = nullptr;
@@ -123,14 +148,19 @@ void clsFileList::append(clsFileList&& later)
         tail_ = nullptr;
         tail_left_ = 0;
     }
-    ul_.add(later.ul_);
-    dl_.add(later.dl_);
+    // The other's tallies stay in its arena, which lives as long as ours;
+    // nothing is allocated here, so lists of one arena may merge at once.
+    if (later.tallies_ && !tallies_) {
+        tallies_ = later.tallies_;
+    } else if (later.tallies_) {
+        tallies_->ul.add(later.tallies_->ul);
+        tallies_->dl.add(later.tallies_->dl);
+    }
     later.chunks_.clear();
     later.count_ = 0;
     later.tail_ = nullptr;
     later.tail_left_ = 0;
-    later.ul_ = {};
-    later.dl_ = {};
+    later.tallies_ = nullptr;
 }
 
 const clsFileProperties& clsFileList::retrieve_file(std::int64_t r_index) const
@@ -201,6 +231,7 @@ void clsFileList::Tally::add(const clsFileProperties& f, bool file_list) noexcep
 
 void clsFileList::stats_machine()
 {
+    Tallies& t = tallies();
     // The records lie wherever the log put them: ask for each a few ahead.
     constexpr std::int64_t kAhead = 8;
     for (std::size_t c = 0; c < chunks_.size(); ++c) {
@@ -210,8 +241,8 @@ void clsFileList::stats_machine()
             if (i + kAhead < records) prefetch(&chunk.record(static_cast<std::uint32_t>(i + kAhead)));
             const clsFileProperties& f = chunk.record(static_cast<std::uint32_t>(i));
             switch (f.direction()) {
-            case Direction::upload: ul_.add(f, f.is_file_list()); break;
-            case Direction::download: dl_.add(f, f.is_file_list()); break;
+            case Direction::upload: t.ul.add(f, f.is_file_list()); break;
+            case Direction::download: t.dl.add(f, f.is_file_list()); break;
             case Direction::none: break;
             }
         }

@@ -26,8 +26,13 @@ public:
     explicit clsFileList(RecordArena& arena) noexcept : arena_(&arena) {}
     clsFileList(const clsFileList&) = delete;
     clsFileList& operator=(const clsFileList&) = delete;
-    clsFileList(clsFileList&&) noexcept = default;
-    clsFileList& operator=(clsFileList&&) noexcept = default;
+    // A moved-from list is empty.
+    clsFileList(clsFileList&& other) noexcept { take(other); }
+    clsFileList& operator=(clsFileList&& other) noexcept
+    {
+        if (this != &other) take(other);
+        return *this;
+    }
 
     std::int64_t filecount() const noexcept { return count_; }
 
@@ -73,26 +78,26 @@ public:
     // typeofcount: "theory" (every record), "complete", "partial".
     std::int64_t count_machine(std::string_view ulordl, std::string_view typeofcount) const;
 
-    std::int64_t count_UL_MyList() const noexcept { return ul_.mylist; }
-    std::int64_t count_DL_MyList() const noexcept { return dl_.mylist; }
+    std::int64_t count_UL_MyList() const noexcept { return tallies_view().ul.mylist; }
+    std::int64_t count_DL_MyList() const noexcept { return tallies_view().dl.mylist; }
     // Every record of the direction, complete or not.
-    std::int64_t count_UL_Complete() const noexcept { return ul_.all; }
-    std::int64_t count_DL_Complete() const noexcept { return dl_.all; }
-    std::int64_t count_UL_Partial() const noexcept { return ul_.partial; }
-    std::int64_t count_DL_Partial() const noexcept { return dl_.partial; }
+    std::int64_t count_UL_Complete() const noexcept { return tallies_view().ul.all; }
+    std::int64_t count_DL_Complete() const noexcept { return tallies_view().dl.all; }
+    std::int64_t count_UL_Partial() const noexcept { return tallies_view().ul.partial; }
+    std::int64_t count_DL_Partial() const noexcept { return tallies_view().dl.partial; }
 
-    double size_UL_Theory() const noexcept { return ul_.size_theory; }
-    double size_DL_Theory() const noexcept { return dl_.size_theory; }
-    double size_UL_Complete() const noexcept { return ul_.size_complete; }
-    double size_DL_Complete() const noexcept { return dl_.size_complete; }
-    double size_UL_Partial() const noexcept { return ul_.size_partial; }
-    double size_DL_Partial() const noexcept { return dl_.size_partial; }
-    double timetaken_UL() const noexcept { return ul_.timetaken; }
-    double timetaken_DL() const noexcept { return dl_.timetaken; }
+    double size_UL_Theory() const noexcept { return tallies_view().ul.size_theory; }
+    double size_DL_Theory() const noexcept { return tallies_view().dl.size_theory; }
+    double size_UL_Complete() const noexcept { return tallies_view().ul.size_complete; }
+    double size_DL_Complete() const noexcept { return tallies_view().dl.size_complete; }
+    double size_UL_Partial() const noexcept { return tallies_view().ul.size_partial; }
+    double size_DL_Partial() const noexcept { return tallies_view().dl.size_partial; }
+    double timetaken_UL() const noexcept { return tallies_view().ul.timetaken; }
+    double timetaken_DL() const noexcept { return tallies_view().dl.timetaken; }
 
     // Mean speed of the direction's records in kB/s; 0 when there are none.
-    double speed_UL_average() const noexcept { return ul_.speed_average(); }
-    double speed_DL_average() const noexcept { return dl_.speed_average(); }
+    double speed_UL_average() const noexcept { return tallies_view().ul.speed_average(); }
+    double speed_DL_average() const noexcept { return tallies_view().dl.speed_average(); }
 
 private:
     // The tallies of one direction.
@@ -110,6 +115,15 @@ private:
         void add(const Tally& other) noexcept;
         double speed_average() const noexcept { return all == 0 ? 0.0 : speed_sum / static_cast<double>(all); }
     };
+
+    struct Tallies {
+        Tally ul;
+        Tally dl;
+    };
+    static const Tallies& no_tallies() noexcept;
+    const Tallies& tallies_view() const noexcept { return tallies_ ? *tallies_ : no_tallies(); }
+    Tallies& tallies();
+    void take(clsFileList& other) noexcept;
 
     struct Chunk {
         const RecordArena* arena = nullptr; // whose slots the numbers name
@@ -149,8 +163,9 @@ private:
     std::int64_t count_ = 0;
     std::unique_ptr<RecordArena> own_arena_;
     std::vector<Chunk> chunks_;
-    Tally ul_;
-    Tally dl_;
+    // Made in the arena by the first statistics pass, so a user costs
+    // little until then and the object filing touches stays small.
+    Tallies* tallies_ = nullptr;
 };
 
 // Whether a record is a transfer of the remote user's or our own file list.

@@ -4,6 +4,7 @@
 
 #include "record_arena.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <new>
@@ -70,9 +71,10 @@ private:
     // Users live in blocks that never move, found through an open-addressing
     // table of (hash, position + 1): many users cost little and no lookup
     // walks a chain.
-    // A block of users is 2 MiB where a user is 256 bytes, so it comes in
-    // huge pages; users are made in it as they come.
-    static constexpr std::int64_t kUsersPerBlock = 8192;
+    // A block of users is a huge page or more; users are made in it as
+    // they come.
+    static constexpr std::int64_t kUsersPerBlock =
+        std::max<std::int64_t>(1024, static_cast<std::int64_t>(RecordArena::kHugePage / sizeof(clsUser)));
     // Appending a list of at least this many users uses two threads.
     static constexpr std::int64_t kUsersMergedOnTwoThreads = 4096;
     struct Slot {

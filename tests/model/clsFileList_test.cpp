@@ -215,6 +215,34 @@ TEST(clsFileList, AppendedRecordsOutliveTheirList)
     }
 }
 
+// A list moves whole, its tallies with it; the list moved from is empty
+// and takes records of its own again. Tallied lists merge their tallies.
+TEST(clsFileList, MovesLeaveAnEmptyListAndMergeTallies)
+{
+    clsFileList first = five_record_list();
+    first.stats_machine();
+    clsFileList moved(std::move(first));
+    EXPECT_EQ(first.filecount(), 0); // NOLINT: moved from on purpose
+    EXPECT_EQ(first.count_UL_Complete(), 0);
+    first.add_file(make_record("upload", 7, 7, "C:\\again.mp3", 1, 1));
+    ASSERT_EQ(first.filecount(), 1);
+    EXPECT_EQ(first.retrieve_file(0).FileName(), "C:\\again.mp3");
+    ASSERT_EQ(moved.filecount(), 5);
+    EXPECT_EQ(moved.retrieve_file(4).FileName(), "C:\\DC++\\Downloads\\a.txt");
+    EXPECT_EQ(moved.count_UL_Complete(), 3);
+
+    clsFileList assigned;
+    assigned = std::move(moved);
+    EXPECT_EQ(moved.filecount(), 0); // NOLINT: moved from on purpose
+    EXPECT_EQ(assigned.size_DL_Theory(), 5000 + 800);
+    first.stats_machine();
+    assigned.append(std::move(first));
+    EXPECT_EQ(assigned.filecount(), 6);
+    EXPECT_EQ(assigned.count_UL_Complete(), 4);
+    EXPECT_EQ(assigned.size_UL_Theory(), 1000 + 1200 + 500 + 7);
+    EXPECT_EQ(assigned.retrieve_file(5).FileName(), "C:\\again.mp3");
+}
+
 // Far more records than a 16-bit count holds, none dropped.
 TEST(clsFileList, HoldsMoreThan32767Records)
 {
