@@ -187,7 +187,7 @@ std::string numbered(const char* prefix, int n)
 
 TEST(clsUserlist, LongListsMergeLikeShortOnes)
 {
-    constexpr int kUsers = 12000; // over the two-thread threshold
+    constexpr int kUsers = 20000; // over the two-thread threshold and a block of users
     clsUserlist users;
     for (int i = 0; i < kUsers; i += 2) {
         const std::string name = numbered("u", i);
