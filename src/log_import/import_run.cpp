@@ -187,9 +187,7 @@ public:
             into_.stopped = true;
             return;
         }
-        if (into_.tally) {
-            for (std::int64_t i = 0; i < into_.users.numUsers(); ++i) into_.users.user_index(i).filelist().stats_machine();
-        }
+        if (into_.tally) run_user_passes(into_.users);
     }
 
 private:

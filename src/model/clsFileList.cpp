@@ -8,19 +8,6 @@
 
 namespace brimwold {
 
-namespace {
-
-void prefetch(const void* address) noexcept
-{
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(address);
-#else
-    (void)address;
-#endif
-}
-
-} // namespace
-
 static_assert(sizeof(clsFileProperties) == 48, "a stored record stays compact");
 static_assert(std::is_trivially_destructible_v<TransferValues>);
 
@@ -89,24 +76,28 @@ bool moved_file_list(Direction direction, std::string_view file_name) noexcept
 
 // A stored record's texts live in the arena, which frees them in bulk: it
 // is never destroyed on its own.
-const clsFileProperties& clsFileList::add_transfer(const TransferValues& values)
+template <typename Make>
+const clsFileProperties& clsFileList::store(Direction direction, std::string_view file_name, Make&& make)
 {
     std::uint32_t number = 0;
-    clsFileProperties* const slot = next_slot(values.direction, number);
-    const bool file_list = moved_file_list(values.direction, values.file_name);
-    const clsFileProperties* const record = new (slot) clsFileProperties(values, file_list, &arena());
+    clsFileProperties* const slot = next_slot(direction, number);
+    const clsFileProperties* const record = make(slot, moved_file_list(direction, file_name));
     stored(number);
     return *record;
 }
 
+const clsFileProperties& clsFileList::add_transfer(const TransferValues& values)
+{
+    return store(values.direction, values.file_name, [&](clsFileProperties* slot, bool file_list) {
+        return new (slot) clsFileProperties(values, file_list, &arena());
+    });
+}
+
 const clsFileProperties& clsFileList::add_file(clsFileProperties&& objFileProp)
 {
-    std::uint32_t number = 0;
-    clsFileProperties* const slot = next_slot(objFileProp.direction(), number);
-    const bool file_list = moved_file_list(objFileProp.direction(), objFileProp.FileName());
-    const clsFileProperties* const record = new (slot) clsFileProperties(objFileProp, file_list, arena());
-    stored(number);
-    return *record;
+    return store(objFileProp.direction(), objFileProp.FileName(), [&](clsFileProperties* slot, bool file_list) {
+        return new (slot) clsFileProperties(objFileProp, file_list, arena());
+    });
 }
 
 void clsFileList::clear()
@@ -232,21 +223,13 @@ void clsFileList::Tally::add(const clsFileProperties& f, bool file_list) noexcep
 void clsFileList::stats_machine()
 {
     Tallies& t = tallies();
-    // The records lie wherever the log put them: ask for each a few ahead.
-    constexpr std::int64_t kAhead = 8;
-    for (std::size_t c = 0; c < chunks_.size(); ++c) {
-        const Chunk& chunk = chunks_[c];
-        const std::int64_t records = chunk_count(c);
-        for (std::int64_t i = 0; i < records; ++i) {
-            if (i + kAhead < records) prefetch(&chunk.record(static_cast<std::uint32_t>(i + kAhead)));
-            const clsFileProperties& f = chunk.record(static_cast<std::uint32_t>(i));
-            switch (f.direction()) {
-            case Direction::upload: t.ul.add(f, f.is_file_list()); break;
-            case Direction::download: t.dl.add(f, f.is_file_list()); break;
-            case Direction::none: break;
-            }
+    for_each_file([&t](const clsFileProperties& f) {
+        switch (f.direction()) {
+        case Direction::upload: t.ul.add(f, f.is_file_list()); break;
+        case Direction::download: t.dl.add(f, f.is_file_list()); break;
+        case Direction::none: break;
         }
-    }
+    });
 }
 
 double clsFileList::size_machine(std::string_view ulordl, std::string_view typeofsize) const

@@ -61,10 +61,15 @@ public:
     template <typename Visit>
     void for_each_file(Visit&& visit) const
     {
+        // The records lie wherever the log put them: ask for each a few ahead.
+        constexpr std::uint32_t kAhead = 8;
         for (std::size_t c = 0; c < chunks_.size(); ++c) {
             const Chunk& chunk = chunks_[c];
-            const std::int64_t records = chunk_count(c);
-            for (std::int64_t i = 0; i < records; ++i) visit(chunk.record(static_cast<std::uint32_t>(i)));
+            const auto records = static_cast<std::uint32_t>(chunk_count(c));
+            for (std::uint32_t i = 0; i < records; ++i) {
+                if (i + kAhead < records) prefetch(&chunk.record(i + kAhead));
+                visit(chunk.record(i));
+            }
         }
     }
 
@@ -138,7 +143,19 @@ private:
     static constexpr std::uint32_t kFirstChunk = 4;
     static constexpr std::uint32_t kLargestChunk = 4096;
 
+    static void prefetch(const void* address) noexcept
+    {
+#if defined(__GNUC__) || defined(__clang__)
+        __builtin_prefetch(address);
+#else
+        (void)address;
+#endif
+    }
+
     RecordArena& arena();
+    // Stores the record `make(slot, file_list)` builds in a new slot.
+    template <typename Make>
+    const clsFileProperties& store(Direction direction, std::string_view file_name, Make&& make);
     // Room for one more record, after the test hook's check; `stored`
     // then files its number.
     clsFileProperties* next_slot(Direction direction, std::uint32_t& number);

@@ -1,10 +1,10 @@
 #include "clsUserlist.h"
 
+#include "run_both.h"
+
 #include <algorithm>
 #include <cstring>
-#include <exception>
 #include <stdexcept>
-#include <thread>
 
 namespace brimwold {
 
@@ -60,6 +60,15 @@ std::size_t clsUserlist::slot_for(std::string_view name, std::uint64_t hash) con
     }
 }
 
+void clsUserlist::place_in_table(std::uint64_t hash, std::int64_t position) noexcept
+{
+    // The name is not in the table yet: its slot is the first free one.
+    const std::size_t mask = slots_.size() - 1;
+    std::size_t free = static_cast<std::size_t>(hash >> 32) & mask;
+    while (slots_[free].position_plus_one != 0) free = (free + 1) & mask;
+    slots_[free] = {static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(position + 1)};
+}
+
 std::int64_t clsUserlist::userexists(std::string_view eUser) const
 {
     const Slot& slot = slots_[slot_for(eUser, name_hash(eUser))];
@@ -73,13 +82,7 @@ std::int64_t clsUserlist::add_hashed(std::string_view name, std::uint64_t hash)
     if (static_cast<std::size_t>(count_ + 1) * 2 > slots_.size()) {
         std::vector<Slot> old(slots_.size() * 2);
         old.swap(slots_);
-        const std::size_t mask = slots_.size() - 1;
-        for (std::int64_t i = 0; i < count_; ++i) {
-            const std::uint64_t h = hashes_[static_cast<std::size_t>(i)];
-            std::size_t s = static_cast<std::size_t>(h >> 32) & mask;
-            while (slots_[s].position_plus_one != 0) s = (s + 1) & mask;
-            slots_[s] = {static_cast<std::uint32_t>(h), static_cast<std::uint32_t>(i + 1)};
-        }
+        for (std::int64_t i = 0; i < count_; ++i) place_in_table(hashes_[static_cast<std::size_t>(i)], i);
     }
     if (count_ == static_cast<std::int64_t>(blocks_.size()) * kUsersPerBlock) {
         blocks_.push_back(RecordArena::new_block(sizeof(clsUser) * kUsersPerBlock, alignof(clsUser)));
@@ -93,11 +96,7 @@ std::int64_t clsUserlist::add_hashed(std::string_view name, std::uint64_t hash)
     added->filelist() = clsFileList(*arenas_.front());
     hashes_.push_back(hash);
     ++count_;
-    // The name is not in the table: its slot is the first free one.
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t free = static_cast<std::size_t>(hash >> 32) & mask;
-    while (slots_[free].position_plus_one != 0) free = (free + 1) & mask;
-    slots_[free] = {static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(position + 1)};
+    place_in_table(hash, position);
     return position;
 }
 
@@ -148,42 +147,19 @@ void clsUserlist::append_users(clsUserlist&& later)
     // list: the table is only read, and each of our users gets at most one
     // list. New users then come in, in the other's order.
     std::vector<std::int64_t> found(static_cast<std::size_t>(later.count_), -1);
-    const auto find_range = [&](std::int64_t begin, std::int64_t end) {
-        for (std::int64_t i = begin; i < end; ++i) {
-            const Slot& slot = slots_[slot_for(later.at(i).user(), later.hashes_[static_cast<std::size_t>(i)])];
-            found[static_cast<std::size_t>(i)] = static_cast<std::int64_t>(slot.position_plus_one) - 1;
-        }
-    };
     const auto merge_range = [&](std::int64_t begin, std::int64_t end) {
         for (std::int64_t i = begin; i < end; ++i) {
-            const std::int64_t mine = found[static_cast<std::size_t>(i)];
+            const Slot& slot = slots_[slot_for(later.at(i).user(), later.hashes_[static_cast<std::size_t>(i)])];
+            const std::int64_t mine = static_cast<std::int64_t>(slot.position_plus_one) - 1;
+            found[static_cast<std::size_t>(i)] = mine;
             if (mine >= 0) at(mine).filelist().append(std::move(later.at(i).filelist()));
         }
     };
-    const auto both = [&](std::int64_t begin, std::int64_t end) {
-        find_range(begin, end);
-        merge_range(begin, end);
-    };
     if (later.count_ >= kUsersMergedOnTwoThreads) {
         const std::int64_t half = later.count_ / 2;
-        std::exception_ptr fault;
-        std::thread helper([&] {
-            try {
-                both(half, later.count_);
-            } catch (...) {
-                fault = std::current_exception();
-            }
-        });
-        try {
-            both(0, half);
-        } catch (...) {
-            helper.join();
-            throw;
-        }
-        helper.join();
-        if (fault) std::rethrow_exception(fault);
+        run_both([&] { merge_range(0, half); }, [&] { merge_range(half, later.count_); });
     } else {
-        both(0, later.count_);
+        merge_range(0, later.count_);
     }
     for (std::int64_t i = 0; i < later.count_; ++i) {
         if (found[static_cast<std::size_t>(i)] >= 0) continue;
@@ -234,9 +210,14 @@ void clsUserlist::userlist_stat_machine()
     }
 }
 
-void run_statistics_passes(clsUserlist& users)
+void run_user_passes(clsUserlist& users)
 {
     for (std::int64_t i = 0; i < users.numUsers(); ++i) users.user_index(i).filelist().stats_machine();
+}
+
+void run_statistics_passes(clsUserlist& users)
+{
+    run_user_passes(users);
     users.userlist_stat_machine();
 }
 

@@ -91,6 +91,8 @@ private:
     // Where the name's slot is: its user's, or the empty one it would take.
     std::size_t slot_for(std::string_view name, std::uint64_t hash) const;
     std::int64_t add_hashed(std::string_view name, std::uint64_t hash);
+    // Puts the user at `position`, whose name is not in the table, into it.
+    void place_in_table(std::uint64_t hash, std::int64_t position) noexcept;
     void append_users(clsUserlist&& later);
 
     // Declared first so the records outlive the lists that point into them.
@@ -119,6 +121,8 @@ private:
     std::int64_t mylist_total_DL_ = 0;
 };
 
+// Runs stats_machine on every user's list, once per list.
+void run_user_passes(clsUserlist& users);
 // Runs stats_machine on every user's list, then userlist_stat_machine: the
 // order the grand totals need. Both passes add, so once per list.
 void run_statistics_passes(clsUserlist& users);

@@ -5,14 +5,13 @@
 #include "grid_texts/import_summary_text.h"
 #include "log_import/import_run.h"
 #include "model/display_escape.h"
+#include "model/run_both.h"
 #include "progress_line.h"
 
 #include <cerrno>
 #include <charconv>
-#include <exception>
 #include <optional>
 #include <system_error>
-#include <thread>
 
 namespace brimwold {
 
@@ -136,24 +135,9 @@ void write_user_rows(std::ostream& out, const clsUserlist& users)
         return;
     }
     const std::int64_t half = count / 2;
-    std::string second;
-    std::exception_ptr fault;
-    std::thread helper([&] {
-        try {
-            second = user_rows(users, half, count);
-        } catch (...) {
-            fault = std::current_exception();
-        }
-    });
     std::string first;
-    try {
-        first = user_rows(users, 0, half);
-    } catch (...) {
-        helper.join();
-        throw;
-    }
-    helper.join();
-    if (fault) std::rethrow_exception(fault);
+    std::string second;
+    run_both([&] { first = user_rows(users, 0, half); }, [&] { second = user_rows(users, half, count); });
     out << first << second;
 }
 

@@ -11,12 +11,9 @@
 
 #include <array>
 
-
 namespace brimwold {
 
 namespace {
-constexpr int kSizeColumn = 1;
-constexpr int kSizeKeyColumn = 6;
 // Size, time taken, speed, date and time: figures that get the room they need.
 constexpr int kFirstNameFreeColumn = 1;
 constexpr int kFigureColumns = 5;
@@ -78,7 +75,7 @@ void frmUserFiles::init_file_grid()
     fgUserFiles->setColWidth(0, design::kFileNameColumn);
     fgUserFiles->setColWidth(1, design::kFileSizeColumn);
     fgUserFiles->setColWidth(2, design::kTimeTakenColumn);
-    fgUserFiles->setColWidth(kSizeKeyColumn, 10);
+    fgUserFiles->setColWidth(FileListRows::kSizeKeyColumn, 10);
     fgUserFiles->setColAlignment(0, FlexGrid::kAlignLeftCentre);
     fgUserFiles->setColElide(0, true);
     const QStringList headers = grid_texts::file_list_headers();
@@ -147,7 +144,14 @@ void frmUserFiles::fgUserFiles_MouseDown(int button, int, int, int)
 }
 
 void frmUserFiles::mnuCopy_Click() { copy_selection(*fgUserFiles); }
-void frmUserFiles::mnuSortAsc_Click() { sort_by_clicked_column(*fgUserFiles, true, {{kSizeColumn, kSizeKeyColumn}}); }
-void frmUserFiles::mnuSortDes_Click() { sort_by_clicked_column(*fgUserFiles, false, {{kSizeColumn, kSizeKeyColumn}}); }
+void frmUserFiles::mnuSortAsc_Click()
+{
+    sort_by_clicked_column(*fgUserFiles, true, {{FileListRows::kSizeColumn, FileListRows::kSizeKeyColumn}});
+}
+
+void frmUserFiles::mnuSortDes_Click()
+{
+    sort_by_clicked_column(*fgUserFiles, false, {{FileListRows::kSizeColumn, FileListRows::kSizeKeyColumn}});
+}
 
 } // namespace brimwold

@@ -10,14 +10,7 @@
 namespace brimwold {
 
 namespace {
-constexpr int kSizeColumn = 1;
-constexpr int kTimeTakenColumn = 2;
-constexpr int kSpeedColumn = 3;
-constexpr int kDateColumn = 4;
-constexpr int kTimeColumn = 5;
-constexpr int kUploadKeyColumn = 3;
-constexpr int kDownloadKeyColumn = 4;
-constexpr int kSizeKeyColumn = 6;
+
 // Whether the locale writes a plain decimal number with one UTF-16 unit
 // per character of the C locale's text.
 bool writes_numbers_unit_for_unit(const QLocale& locale)

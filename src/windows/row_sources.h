@@ -36,6 +36,10 @@ QString first_longest_text(int count, Value&& value, Format&& format)
 // user's position. The list is shared so the grid can never outlive it.
 class UserListRows final : public GridRowSource {
 public:
+    // The hidden columns of gigabytes, sorted by the bytes.
+    static constexpr int kUploadKeyColumn = 3;
+    static constexpr int kDownloadKeyColumn = 4;
+
     explicit UserListRows(std::shared_ptr<const clsUserlist> users) : users_(std::move(users)) {}
     int itemCount() const override;
     QString text(int item, int col) const override;
@@ -52,6 +56,14 @@ private:
 // One user's records of one direction, in list order.
 class FileListRows final : public GridRowSource {
 public:
+    // The columns, as grid_texts::file_list_cell writes them.
+    static constexpr int kSizeColumn = 1;
+    static constexpr int kTimeTakenColumn = 2;
+    static constexpr int kSpeedColumn = 3;
+    static constexpr int kDateColumn = 4;
+    static constexpr int kTimeColumn = 5;
+    static constexpr int kSizeKeyColumn = 6; // hidden: megabytes, sorted by the bytes
+
     FileListRows(std::shared_ptr<const clsUserlist> users, const clsFileList& list, Direction direction);
     int itemCount() const override { return static_cast<int>(records_.size()); }
     QString text(int item, int col) const override;
