@@ -1,6 +1,5 @@
 #include "text_decoding.h"
 
-#include <bit>
 
 #include <cstdint>
 #include <cstring>
@@ -92,20 +91,23 @@ bool line_has_length(std::string_view bytes, std::size_t chars, bool utf8) noexc
     if (bytes.size() < chars) return false; // every character is at least a byte
     if (bytes.size() >= chars * 4 || !utf8) return true; // a UTF-8 character has at most 4
     // Characters are the bytes that do not continue one (10xxxxxx), counted
-    // eight at a time.
-    std::size_t continuing = 0;
+    // eight at a time until there are enough.
+    std::size_t characters = 0;
     std::size_t at = 0;
-    for (; at + 8 <= bytes.size(); at += 8) {
+    for (; at + 8 <= bytes.size() && characters < chars; at += 8) {
         std::uint64_t word;
         std::memcpy(&word, bytes.data() + at, 8);
         const std::uint64_t high = word & 0x8080808080808080ULL;
         const std::uint64_t second = (word << 1) & 0x8080808080808080ULL;
-        continuing += static_cast<std::size_t>(std::popcount(high & ~second));
+        // One bit per continuing byte, summed by a multiply: without a
+        // popcount instruction in the target, std::popcount is a call.
+        const std::uint64_t continuing = ((high & ~second) >> 7) * 0x0101010101010101ULL >> 56;
+        characters += 8 - static_cast<std::size_t>(continuing);
     }
-    for (; at < bytes.size(); ++at) {
-        if (is_continuation(static_cast<unsigned char>(bytes[at]))) ++continuing;
+    for (; at < bytes.size() && characters < chars; ++at) {
+        if (!is_continuation(static_cast<unsigned char>(bytes[at]))) ++characters;
     }
-    return bytes.size() - continuing >= chars;
+    return characters >= chars;
 }
 
 } // namespace brimwold
