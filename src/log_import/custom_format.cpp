@@ -12,7 +12,8 @@ namespace brimwold {
 namespace {
 
 // What a captured part of the line is.
-enum class Role { year, month, day, hour, minute, file, nickname, size, part, speed, time };
+enum class Role { year, month, day, hour, minute, file, nickname, size, part, speed, time, tth };
+constexpr std::size_t kRoles = static_cast<std::size_t>(Role::tth) + 1;
 
 struct VariablePattern {
     std::string_view name;
@@ -40,7 +41,7 @@ constexpr std::array<VariablePattern, 20> kVariables{{
     {"fileSIactualshort", ".*?", std::nullopt},
     {"speed", "(.+?)", Role::speed},
     {"time", "(\\d+:\\d{2}:\\d{2})", Role::time},
-    {"fileTR", "[A-Z2-7]*", std::nullopt},
+    {"fileTR", "([A-Z2-7]*)", Role::tth},
     {"filePath", ".*?", std::nullopt},
 }};
 
@@ -130,8 +131,8 @@ std::optional<LogLineFields> CustomLineFormat::read(std::string_view line, Direc
         return std::nullopt;
     }
 
-    std::string_view values[11] = {};
-    bool seen[11] = {};
+    std::string_view values[kRoles] = {};
+    bool seen[kRoles] = {};
     for (std::size_t group = 0; group < matcher_->roles.size(); ++group) {
         const auto role = static_cast<std::size_t>(matcher_->roles[group]);
         if (seen[role]) continue; // a variable written twice: the first counts
@@ -147,8 +148,10 @@ std::optional<LogLineFields> CustomLineFormat::read(std::string_view line, Direc
     const std::optional<double> speed = value(Role::speed).empty() ? std::optional<double>(0.0)
                                                                    : speed_in_kilobytes(value(Role::speed));
     if (!speed) return std::nullopt;
-    TransferParts parts{value(Role::nickname), value(Role::file), {}, {}, leading_number(value(Role::size)), 0, *speed,
+    TransferParts parts{value(Role::nickname), value(Role::file), {}, {}, {}, leading_number(value(Role::size)), 0, *speed,
                         parse_duration(value(Role::time))};
+    // Upload lines carry 39 "A" where a hash would be: that is none.
+    if (value(Role::tth).find_first_not_of('A') != std::string_view::npos) parts.tth = value(Role::tth);
     parts.part = value(Role::part).empty() ? parts.size : leading_number(value(Role::part));
     if (!has_plausible_numbers(parts)) return std::nullopt;
     std::string date;

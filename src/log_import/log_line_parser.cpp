@@ -323,7 +323,12 @@ std::optional<TransferParts> take_apart(std::string_view line, Direction directi
 
     // From the right: [, HASH], then ", SIZE (PART), SPEED, TIME".
     std::size_t end = line.size();
-    if (const auto hash = last_field(line, end); hash && is_base32_id(hash->first)) end = hash->second;
+    std::string_view tth;
+    if (const auto hash = last_field(line, end); hash && is_base32_id(hash->first)) {
+        end = hash->second;
+        // Upload lines carry 39 "A" where a hash would be: that is none.
+        if (hash->first.find_first_not_of('A') != std::string_view::npos) tth = hash->first;
+    }
     const auto time = last_field(line, end);
     if (!time || !is_duration(time->first)) {
         why = SkipReason::no_duration;
@@ -351,7 +356,7 @@ std::optional<TransferParts> take_apart(std::string_view line, Direction directi
         split_middle(line.substr(prefix->body, sizes->second - prefix->body), direction, why);
     if (!middle) return std::nullopt;
 
-    const TransferParts parts{middle->nickname, middle->file_name, prefix->date, prefix->time,
+    const TransferParts parts{middle->nickname, middle->file_name, prefix->date, prefix->time, tth,
                               size, part, *speed, parse_duration(time->first)};
     if (!has_plausible_numbers(parts)) {
         why = SkipReason::implausible_number;
@@ -381,6 +386,7 @@ LogLineFields make_transfer(const TransferParts& parts, Direction direction, Cod
     record.set_timetaken(parts.seconds);
     record.set_speed(parts.speed);
     record.set_ulordl(direction_word(direction));
+    record.set_tth(parts.tth);
     return fields;
 }
 
@@ -424,7 +430,7 @@ LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUs
         const std::string_view file_name =
             utf8 ? parts->file_name : decode_log_field(parts->file_name, name_scratch, code_page);
         const TransferValues values{file_name, parts->date, parts->time, parts->size, parts->part,
-                                    parts->speed, parts->seconds, direction};
+                                    parts->speed, parts->seconds, direction, parts->tth};
         file_transfer(userlist, nickname, values);
         if (why) *why = SkipReason::none;
         return LineOutcome::registered;

@@ -46,6 +46,7 @@ struct TransferParts {
     std::string_view file_name; // the line's bytes
     std::string_view date;      // "YYYY-MM-DD", or empty
     std::string_view time;      // "HH:MM", or empty
+    std::string_view tth;       // the file's hash, or empty
     double size = 0;
     double part = 0;
     double speed = 0;   // kB/s

@@ -3,6 +3,7 @@
 #include "record_arena.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <charconv>
 #include <cstring>
@@ -72,6 +73,49 @@ const char* read_varint(const char* in, std::size_t& value) noexcept
     }
 }
 
+constexpr std::size_t kTthLength = 39;
+constexpr std::size_t kTthBytes = (kTthLength * 5 + 7) / 8; // 25
+
+constexpr std::string_view kBase32Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
+
+int base32_value(char c) noexcept
+{
+    if (c >= 'A' && c <= 'Z') return c - 'A';
+    if (c >= '2' && c <= '7') return c - '2' + 26;
+    return -1;
+}
+
+// The hash's 39 characters as a stream of five-bit values, first highest;
+// false when `tth` is not of that shape.
+bool pack_tth(std::string_view tth, char* out) noexcept
+{
+    if (tth.size() != kTthLength) return false;
+    std::fill(out, out + kTthBytes, '\0');
+    std::size_t bit = 0;
+    for (char c : tth) {
+        const int value = base32_value(c);
+        if (value < 0) return false;
+        for (int b = 4; b >= 0; --b, ++bit) {
+            if ((value >> b) & 1) out[bit / 8] = static_cast<char>(out[bit / 8] | (0x80 >> (bit % 8)));
+        }
+    }
+    return true;
+}
+
+std::string unpack_tth(std::string_view bits)
+{
+    std::string tth(kTthLength, 'A');
+    std::size_t bit = 0;
+    for (char& c : tth) {
+        unsigned value = 0;
+        for (int b = 0; b < 5; ++b, ++bit) {
+            value = (value << 1) | ((static_cast<unsigned char>(bits[bit / 8]) >> (7 - bit % 8)) & 1U);
+        }
+        c = kBase32Alphabet[value];
+    }
+    return tth;
+}
+
 } // namespace
 
 clsFileProperties::clsFileProperties(const TransferValues& values, bool file_list, RecordArena* arena)
@@ -82,7 +126,7 @@ clsFileProperties::clsFileProperties(const TransferValues& values, bool file_lis
     f_.timetaken_ = values.seconds;
     f_.direction_ = values.direction;
     f_.file_list_ = file_list;
-    store_texts(values.file_name, values.date, values.time, arena);
+    store_texts(values.file_name, values.date, values.time, values.tth, arena);
 }
 
 clsFileProperties::clsFileProperties(const clsFileProperties& other, bool file_list, RecordArena& arena)
@@ -91,7 +135,7 @@ clsFileProperties::clsFileProperties(const clsFileProperties& other, bool file_l
     f_.block_ = nullptr;
     f_.owns_block_ = false;
     f_.file_list_ = file_list;
-    store_texts(other.FileName(), other.fdate(), other.ftime(), &arena);
+    store_texts(other.FileName(), other.fdate(), other.ftime(), other.tth(), &arena);
 }
 
 clsFileProperties::clsFileProperties(clsFileProperties&& other) noexcept : f_(other.f_) { other.disown(); }
@@ -120,6 +164,7 @@ void clsFileProperties::disown() noexcept
     f_.texts_in_block_ = false;
     f_.has_date_ = false;
     f_.has_time_ = false;
+    f_.has_tth_ = false;
 }
 
 clsFileProperties::Texts clsFileProperties::texts() const noexcept
@@ -136,12 +181,16 @@ clsFileProperties::Texts clsFileProperties::texts() const noexcept
         t.time = {at + date_length, time_length};
         at += date_length + time_length;
     }
+    if (f_.has_tth_) {
+        t.tth_bits = {at, kTthBytes};
+        at += kTthBytes;
+    }
     t.name = {at, name_length};
     return t;
 }
 
 void clsFileProperties::store_texts(std::string_view name, std::string_view date, std::string_view time,
-                                    RecordArena* arena)
+                                    std::string_view tth, RecordArena* arena)
 {
     // Log lines are at most 1 MiB; a longer name comes from no log.
     if (name.size() > UINT32_MAX) throw std::length_error("set_FileName: name too long");
@@ -152,11 +201,13 @@ void clsFileProperties::store_texts(std::string_view name, std::string_view date
     const bool date_as_digits = date.empty() || pack_digits(date, kDateShape, date_digits);
     const bool time_as_digits = time.empty() || pack_digits(time, kTimeShape, time_digits);
     const bool texts_in_block = !date_as_digits || !time_as_digits;
+    std::array<char, kTthBytes> tth_bits{};
+    const bool has_tth = pack_tth(tth, tth_bits.data());
 
     char* block = nullptr;
-    if (texts_in_block || !name.empty()) {
-        const std::size_t size =
-            varint_size(name.size()) + (texts_in_block ? 1 + date.size() + time.size() : 0) + name.size();
+    if (texts_in_block || has_tth || !name.empty()) {
+        const std::size_t size = varint_size(name.size()) + (texts_in_block ? 1 + date.size() + time.size() : 0)
+                               + (has_tth ? kTthBytes : 0) + name.size();
         block = arena ? static_cast<char*>(arena->allocate(size, 1)) : new char[size];
         char* at = write_varint(block, name.size());
         if (texts_in_block) {
@@ -164,6 +215,7 @@ void clsFileProperties::store_texts(std::string_view name, std::string_view date
             at = std::copy(date.begin(), date.end(), at);
             at = std::copy(time.begin(), time.end(), at);
         }
+        if (has_tth) at = std::copy(tth_bits.begin(), tth_bits.end(), at);
         std::copy(name.begin(), name.end(), at);
     }
     release_texts();
@@ -172,6 +224,7 @@ void clsFileProperties::store_texts(std::string_view name, std::string_view date
     f_.texts_in_block_ = texts_in_block;
     f_.has_date_ = !texts_in_block && !date.empty();
     f_.has_time_ = !texts_in_block && !time.empty();
+    f_.has_tth_ = has_tth;
     f_.date_digits_ = date_digits;
     f_.time_digits_ = time_digits;
 }
@@ -180,7 +233,8 @@ void clsFileProperties::set_FileName(std::string_view lfilename)
 {
     const std::string date = fdate();
     const std::string time = ftime();
-    store_texts(lfilename, date, time, nullptr);
+    const std::string hash = tth();
+    store_texts(lfilename, date, time, hash, nullptr);
 }
 
 std::string clsFileProperties::fdate() const
@@ -199,14 +253,26 @@ void clsFileProperties::set_fdate(std::string_view ldate)
 {
     const std::string name(FileName());
     const std::string time = ftime();
-    store_texts(name, ldate, time, nullptr);
+    const std::string hash = tth();
+    store_texts(name, ldate, time, hash, nullptr);
 }
 
 void clsFileProperties::set_ftime(std::string_view ltime)
 {
     const std::string name(FileName());
     const std::string date = fdate();
-    store_texts(name, date, ltime, nullptr);
+    const std::string hash = tth();
+    store_texts(name, date, ltime, hash, nullptr);
+}
+
+std::string clsFileProperties::tth() const { return f_.has_tth_ ? unpack_tth(texts().tth_bits) : std::string(); }
+
+void clsFileProperties::set_tth(std::string_view ltth)
+{
+    const std::string name(FileName());
+    const std::string date = fdate();
+    const std::string time = ftime();
+    store_texts(name, date, time, ltth, nullptr);
 }
 
 std::string clsFileProperties::sizeTheory() const

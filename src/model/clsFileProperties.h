@@ -20,6 +20,7 @@ struct TransferValues {
     double speed = 0; // kB/s
     double seconds = 0;
     Direction direction = Direction::none;
+    std::string_view tth; // the file's hash, 39 characters of base32, or empty
 };
 
 class RecordArena;
@@ -71,6 +72,11 @@ public:
     double timetaken() const noexcept { return f_.timetaken_; }
     void set_timetaken(double ltimetaken) noexcept { f_.timetaken_ = ltimetaken; }
 
+    // The file's Tiger tree hash as logged (39 characters of base32), or
+    // empty when the line gave none.
+    std::string tth() const;
+    void set_tth(std::string_view ltth);
+
     bool is_complete() const noexcept { return f_.size_comp_ == f_.size_part_; }
     // Whether the transfer moved a file list, as told when it was stored.
     bool is_file_list() const noexcept { return f_.file_list_; }
@@ -81,17 +87,21 @@ public:
     std::string sizeTheory() const;
 
 private:
-    // The texts of the block: the name, and the date and time when they
-    // are kept as text rather than digits.
+    // The texts of the block: the name, the date and time when they are
+    // kept as text rather than digits, and the hash's packed bits.
     struct Texts {
         std::string_view name;
         std::string_view date;
         std::string_view time;
+        std::string_view tth_bits;
     };
     Texts texts() const noexcept;
     // Stores the texts (the date and time as digits where they have the
-    // usual shape) in a new block from `arena`, or an owned one.
-    void store_texts(std::string_view name, std::string_view date, std::string_view time, RecordArena* arena);
+    // usual shape, the hash five bits a character) in a new block from
+    // `arena`, or an owned one. `tth` is stored only when it has the
+    // hash's shape.
+    void store_texts(std::string_view name, std::string_view date, std::string_view time, std::string_view tth,
+                     RecordArena* arena);
     void release_texts() noexcept;
     // The moved-from record keeps no texts.
     void disown() noexcept;
@@ -105,7 +115,8 @@ private:
         double timetaken_ = 0;
         // The name's length as a varint, then, when the date and time are
         // kept as text, a byte with their lengths and their bytes, then the
-        // name; null for no name and no such texts.
+        // hash's bits when there is one, then the name; null for no name and
+        // no such texts.
         const char* block_ = nullptr;
         std::uint32_t date_digits_ = 0; // "YYYY-MM-DD" as eight 4-bit digits
         std::uint16_t time_digits_ = 0; // "HH:MM" as four 4-bit digits
@@ -114,6 +125,7 @@ private:
         bool texts_in_block_ : 1 = false; // the date and time are in the block
         bool owns_block_ : 1 = false;
         bool file_list_ : 1 = false;
+        bool has_tth_ : 1 = false;
         Direction direction_ : 2 = Direction::none;
     };
     Fields f_;

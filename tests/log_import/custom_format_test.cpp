@@ -21,6 +21,7 @@ TEST(CustomLineFormat, ReadsTheLinesOfItsFormat)
         double size, part, speed, seconds;
         const char* date;
         const char* time;
+        const char* tth = "";
     };
     const std::vector<Case> cases = {
         {"%Y-%m-%d %H:%M:%S %[userNI] %[fileSI] %[time] %[target]",
@@ -33,6 +34,12 @@ TEST(CustomLineFormat, ReadsTheLinesOfItsFormat)
         {"[%d.%m.%Y %H:%M] %[userNI] <- %[target] %[size]/%[chunksize] bytes in %[time]%[unknown]",
          "[05.06.2007 08:09] Zoë <- a.iso 5000/ bytes in 1:00:00", Direction::download, "Zoë", "a.iso", 5000, 5000, 0,
          3600, "2007-06-05", "08:09"},
+        {"%Y-%m-%d %H:%M: %[target] from %[userNI], %[fileSI] (%[fileSIchunk]), %[speed], %[time], %[fileTR]",
+         "2024-01-02 03:04: a.iso from Bob, 10 (5), 1 kB/s, 0:00:01, TQ2ZWKDZBF5LRNAOY7WEUXCRHW6QGM5V3JXWPBA",
+         Direction::download, "Bob", "a.iso", 10, 5, 1, 1, "2024-01-02", "03:04", "TQ2ZWKDZBF5LRNAOY7WEUXCRHW6QGM5V3JXWPBA"},
+        {"%Y-%m-%d %H:%M: %[source] to %[userNI], %[fileSI] (%[fileSIchunk]), %[speed], %[time], %[fileTR]",
+         "2024-01-02 03:04: a.iso to Bob, 10 (5), 1 kB/s, 0:00:01, AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
+         Direction::upload, "Bob", "a.iso", 10, 5, 1, 1, "2024-01-02", "03:04", ""},
     };
     for (const Case& c : cases) {
         const CustomLineFormat format(c.format);
@@ -48,6 +55,7 @@ TEST(CustomLineFormat, ReadsTheLinesOfItsFormat)
         EXPECT_EQ(fields->record.fdate(), c.date) << c.line;
         EXPECT_EQ(fields->record.ftime(), c.time) << c.line;
         EXPECT_EQ(fields->record.direction(), c.direction);
+        EXPECT_EQ(fields->record.tth(), c.tth) << c.line;
     }
 }
 

@@ -117,6 +117,29 @@ TEST(read_log_line, FieldsOfLaterClientsAfterTheTimeAreIgnored)
     EXPECT_EQ(f.record.speed(), 2048);
 }
 
+// A download's hash is kept; the 39 "A" of an upload line are no hash.
+TEST(read_log_line, TheFilesHashIsKeptWhenThereIsOne)
+{
+    const std::string hash = "TQ2ZWKDZBF5LRNAOY7WEUXCRHW6QGM5V3JXWPBA";
+    struct Case {
+        std::string tail;
+        Direction direction;
+        std::string tth;
+    };
+    for (const Case& c : {Case{"0:00:10, " + hash, Direction::download, hash},
+                          Case{"0:00:10, AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA", Direction::upload, ""},
+                          Case{"0:00:10", Direction::download, ""}}) {
+        std::string line = upload_line("file.bin", "bob", "1 (1)", "2.00 MiB/s", c.tail);
+        if (c.direction == Direction::download) line.replace(line.find("uploaded to"), 11, "downloaded from");
+        const std::optional<LogLineFields> read = read_log_line(line, c.direction);
+        ASSERT_TRUE(read.has_value()) << line;
+        EXPECT_EQ(read->record.tth(), c.tth) << line;
+        clsUserlist users;
+        ASSERT_EQ(parse_log_line(line, direction_word(c.direction), users), LineOutcome::registered);
+        EXPECT_EQ(users.user_index(0).filelist().retrieve_file(0).tth(), c.tth) << line;
+    }
+}
+
 // The quick reading of short decimals gives what reading the text gives.
 TEST(speed_in_kilobytes, ShortDecimalsAsReadFromTheirText)
 {

@@ -91,6 +91,35 @@ TEST(clsFileProperties, DatesAndTimesOfAnyShapeComeBackAsSet)
     }
 }
 
+TEST(clsFileProperties, AHashComesBackAsSetThroughEveryCopy)
+{
+    for (const std::string tth : {"TQ2ZWKDZBF5LRNAOY7WEUXCRHW6QGM5V3JXWPBA", "777777777777777777777777777777777777777",
+                                  "ZAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA7"}) {
+        clsFileProperties r;
+        r.set_tth(tth);
+        r.set_FileName("C:\\a.bin");
+        r.set_fdate("2004/03/15");
+        r.set_ftime("21:07");
+        EXPECT_EQ(r.tth(), tth);
+        RecordArena arena;
+        const clsFileProperties stored(r, false, arena);
+        EXPECT_EQ(stored.tth(), tth);
+        EXPECT_EQ(stored.FileName(), "C:\\a.bin");
+        EXPECT_EQ(stored.fdate(), "2004/03/15");
+        const clsFileProperties made({"b", "2004-03-15", "21:07", 1, 1, 1, 1, Direction::download, tth}, false, &arena);
+        EXPECT_EQ(made.tth(), tth);
+        EXPECT_EQ(made.FileName(), "b");
+        EXPECT_EQ(made.fdate(), "2004-03-15");
+    }
+    // Only the hash's shape is kept: anything else is no hash.
+    for (const char* other : {"", "tq2zwkdzbf5lrnaoy7weuxcrhw6qgm5v3jxwpba", "TQ2ZWKDZBF5LRNAOY7WEUXCRHW6QGM5V3JXWPB",
+                              "TQ2ZWKDZBF5LRNAOY7WEUXCRHW6QGM5V3JXWPB1"}) {
+        clsFileProperties r;
+        r.set_tth(other);
+        EXPECT_EQ(r.tth(), "") << other;
+    }
+}
+
 TEST(clsFileProperties, OnlyTheExactDirectionWordsAreDirections)
 {
     clsFileProperties r;

@@ -32,7 +32,7 @@ class RowSourcesTest : public QObject {
                 const std::size_t k = (i + j * 4) % std::size(sizes);
                 list.add_transfer({"D:\\a\\file", dates[k], times[(k + j) % std::size(times)], sizes[k], 0,
                                    speeds[(k + 2 * j) % std::size(speeds)], seconds[(k + j) % std::size(seconds)],
-                                   Direction::upload});
+                                   Direction::upload, {}});
             }
         }
         run_statistics_passes(*users);
@@ -77,9 +77,9 @@ private slots:
         for (std::size_t i = 0; i < std::size(sizes); ++i) {
             const std::string name = std::string("user") + static_cast<char>('a' + i);
             clsFileList& list = users->user_index(users->add_user(name)).filelist();
-            list.add_transfer({"a", "2004-01-01", "10:00", sizes[i], sizes[i], 1, 1, Direction::upload});
+            list.add_transfer({"a", "2004-01-01", "10:00", sizes[i], sizes[i], 1, 1, Direction::upload, {}});
             const double down = sizes[(i + 3) % std::size(sizes)];
-            list.add_transfer({"b", "2004-01-01", "10:00", down, down, 1, 1, Direction::download});
+            list.add_transfer({"b", "2004-01-01", "10:00", down, down, 1, 1, Direction::download, {}});
         }
         run_statistics_passes(*users);
         const UserListRows rows(users);
