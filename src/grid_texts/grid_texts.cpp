@@ -40,6 +40,8 @@ QString two_decimals(double value, const QLocale& locale) { return locale.toStri
 
 QString three_decimals(double value, const QLocale& locale) { return locale.toString(value, 'f', 3); }
 
+QString megabytes(double bytes, const QLocale& locale) { return two_decimals(bytes / kMegabyte, locale); }
+
 QString whole_number(std::int64_t value, const QLocale& locale)
 {
     return without_grouping(locale).toString(static_cast<qlonglong>(value));

@@ -29,6 +29,8 @@ QStringList file_list_headers();
 // Rounded to two (three) decimals, with a leading zero and thousands grouping.
 QString two_decimals(double value, const QLocale& locale = QLocale());
 QString three_decimals(double value, const QLocale& locale = QLocale());
+// Bytes as megabytes (10^6 bytes) with two decimals, as every grid shows them.
+QString megabytes(double bytes, const QLocale& locale = QLocale());
 // A count as plain digits, no grouping.
 QString whole_number(std::int64_t value, const QLocale& locale = QLocale());
 // Seconds rounded to whole seconds (halves to even) as a duration text.

@@ -1,5 +1,7 @@
 #include "transfer_history.h"
 
+#include "userlist_in_period.h"
+
 #include <algorithm>
 #include <functional>
 #include <string>
@@ -80,7 +82,7 @@ TransferHistory::TransferHistory(const clsUserlist& users)
         const auto user = static_cast<std::uint32_t>(u);
         users.user_index(u).filelist().for_each_file([&](const clsFileProperties& f) {
             DayTally t;
-            t.day = day_from_text(f.fdate()).value_or(kUndated);
+            t.day = record_day(f);
             const double bytes = f.theory_size();
             switch (f.direction()) {
             case Direction::upload:

@@ -3,13 +3,20 @@
 #include "client_settings/client_settings.h"
 #include "grid_texts/grid_texts.h"
 #include "grid_texts/import_summary_text.h"
+#include "history/transfer_history.h"
+#include "history/userlist_in_period.h"
 #include "log_import/import_run.h"
 #include "model/display_escape.h"
 #include "model/run_both.h"
 #include "progress_line.h"
 
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
 #include <cerrno>
 #include <charconv>
+#include <memory>
 #include <optional>
 #include <system_error>
 
@@ -17,42 +24,115 @@ namespace brimwold {
 
 namespace {
 
-constexpr const char* kUsage = "usage: brimwold-report FOLDER [--user NICK] [--skipped] [--codepage 1250|1251|1252|1253|1254]";
+constexpr const char* kUsage =
+    "usage: brimwold-report FOLDER [--user NICK] [--since DATE] [--until DATE] [--by day|week|month|year]\n"
+    "                       [--format tsv|csv|json] [--skipped] [--codepage 1250|1251|1252|1253|1254]\n"
+    "       brimwold-report --help | --version";
+
+constexpr const char* kHelp =
+    "Per-user statistics of the transfer logs (Uploads.log, Downloads.log) of a\n"
+    "DC++-family client's log folder.\n"
+    "\n"
+    "  --user NICK        also that user's figures and file lists\n"
+    "  --since DATE       only transfers on or after DATE (YYYY-MM-DD, the line's own date)\n"
+    "  --until DATE       only transfers on or before DATE\n"
+    "  --by STEP          megabytes and transfers per day, week (ISO), month or year\n"
+    "  --format FORMAT    tsv (the default), csv (RFC 4180, numbers with \".\" and no\n"
+    "                     grouping) or json (bytes as integers, speeds in kB/s,\n"
+    "                     durations in seconds)\n"
+    "  --skipped          list the lines not understood on standard error\n"
+    "  --codepage N       read lines that are not UTF-8 in Windows code page N\n"
+    "  --help             this text\n"
+    "  --version          the program's version\n"
+    "\n"
+    "Numbers follow the regional settings (LC_ALL, LC_NUMERIC, LANG) except in CSV and JSON.\n"
+    "Exit status: 0 done, 1 a log or the output could not be read or written,\n"
+    "2 a wrong argument, no logs, or no such user.\n";
+
+enum class ReportFormat { tsv, csv, json };
 
 struct ReportArguments {
     std::string folder;
     std::optional<std::string> user;
     bool skipped = false;
     ImportOptions import;
+    Period period = kAllTime;
+    std::optional<Step> by;
+    ReportFormat format = ReportFormat::tsv;
+    bool help = false;
+    bool version = false;
 };
 
-std::optional<ReportArguments> parse_arguments(const std::vector<std::string>& args)
+// The arguments, or why they are wrong (empty when only the usage applies).
+struct ParsedArguments {
+    std::optional<ReportArguments> arguments;
+    std::string problem;
+};
+
+ParsedArguments wrong(std::string problem = {}) { return {std::nullopt, std::move(problem)}; }
+
+ParsedArguments parse_arguments(const std::vector<std::string>& args)
 {
     ReportArguments parsed;
     bool have_folder = false;
+    bool have_since = false;
+    bool have_until = false;
+    bool have_format = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--user") {
-            if (i + 1 >= args.size() || parsed.user) return std::nullopt;
+        const std::string& option = args[i];
+        const bool has_value = i + 1 < args.size();
+        if (option == "--help") {
+            parsed.help = true;
+        } else if (option == "--version") {
+            parsed.version = true;
+        } else if (option == "--user") {
+            if (!has_value || parsed.user) return wrong();
             parsed.user = args[++i];
-        } else if (args[i] == "--skipped") {
+        } else if (option == "--skipped") {
             parsed.skipped = true;
-        } else if (args[i] == "--codepage") {
-            if (i + 1 >= args.size() || parsed.import.code_page) return std::nullopt;
+        } else if (option == "--codepage") {
+            if (!has_value || parsed.import.code_page) return wrong();
             const std::string& text = args[++i];
             int number = 0;
             const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-            if (error != std::errc{} || end != text.data() + text.size()) return std::nullopt;
+            if (error != std::errc{} || end != text.data() + text.size()) return wrong();
             parsed.import.code_page = code_page_from_number(number);
-            if (!parsed.import.code_page) return std::nullopt;
-        } else if (!have_folder && !args[i].starts_with("--")) {
-            parsed.folder = args[i];
+            if (!parsed.import.code_page) return wrong();
+        } else if (option == "--since" || option == "--until") {
+            bool& seen = option == "--since" ? have_since : have_until;
+            if (!has_value || seen) return wrong();
+            seen = true;
+            const std::optional<DayNumber> day = day_from_text(args[++i]);
+            if (!day) return wrong(option + " needs a date as YYYY-MM-DD, not " + escape_for_display(args[i]));
+            (option == "--since" ? parsed.period.first : parsed.period.last) = *day;
+        } else if (option == "--by") {
+            if (!has_value || parsed.by) return wrong();
+            parsed.by = step_from_word(args[++i]);
+            if (!parsed.by) return wrong("--by needs day, week, month or year, not " + escape_for_display(args[i]));
+        } else if (option == "--format") {
+            if (!has_value || have_format) return wrong();
+            have_format = true;
+            const std::string& format = args[++i];
+            if (format == "tsv") {
+                parsed.format = ReportFormat::tsv;
+            } else if (format == "csv") {
+                parsed.format = ReportFormat::csv;
+            } else if (format == "json") {
+                parsed.format = ReportFormat::json;
+            } else {
+                return wrong("--format needs tsv, csv or json, not " + escape_for_display(format));
+            }
+        } else if (!have_folder && !option.starts_with("--")) {
+            parsed.folder = option;
             have_folder = true;
+        } else if (option.starts_with("--")) {
+            return wrong("unknown option " + escape_for_display(option));
         } else {
-            return std::nullopt;
+            return wrong();
         }
     }
-    if (!have_folder) return std::nullopt;
-    return parsed;
+    if (!have_folder && !parsed.help && !parsed.version) return wrong();
+    return {parsed, {}};
 }
 
 // The folder argument as the system names it: on POSIX systems its bytes
@@ -103,60 +183,220 @@ private:
     ProgressLine& progress_;
 };
 
-void write_row(std::ostream& out, const QStringList& cells) { out << cells.join(u'\t').toStdString() << '\n'; }
+// How cells are written: TSV in the user's regional settings, or CSV with
+// RFC 4180 quoting, "." as the decimal mark and no grouping.
+struct Cells {
+    bool csv = false;
+    QLocale locale;
+
+    static Cells for_format(ReportFormat format)
+    {
+        if (format != ReportFormat::csv) return {};
+        QLocale plain = QLocale::c();
+        plain.setNumberOptions(QLocale::OmitGroupSeparator);
+        return {true, plain};
+    }
+
+    void add(std::string& line, std::string_view cell, bool first) const
+    {
+        if (!first) line += csv ? ',' : '\t';
+        if (!csv || cell.find_first_of(",\"\r\n") == std::string_view::npos) {
+            line += cell;
+            return;
+        }
+        line += '"';
+        for (char c : cell) {
+            if (c == '"') line += '"';
+            line += c;
+        }
+        line += '"';
+    }
+    void end(std::string& line) const { line += csv ? "\r\n" : "\n"; }
+};
+
+void write_row(std::ostream& out, const Cells& cells, const QStringList& row)
+{
+    std::string line;
+    for (qsizetype i = 0; i < row.size(); ++i) cells.add(line, row[i].toStdString(), i == 0);
+    cells.end(line);
+    out << line;
+}
+
+void write_empty_row(std::ostream& out, const Cells& cells)
+{
+    std::string line;
+    cells.end(line);
+    out << line;
+}
 
 // The user list's rows begin .. end-1: one locale for every row, only the
 // shown cells, and the name straight from its UTF-8.
-std::string user_rows(const clsUserlist& users, std::int64_t begin, std::int64_t end)
+std::string user_rows(const clsUserlist& users, std::int64_t begin, std::int64_t end, const Cells& cells)
 {
-    const QLocale locale;
     std::string rows;
     for (std::int64_t i = begin; i < end; ++i) {
         const clsUser& user = users.user_index(i);
-        rows += escape_for_display(user.user());
+        cells.add(rows, escape_for_display(user.user()), true);
         for (int col : {1, 2}) {
-            rows += '\t';
-            const QByteArray figure = grid_texts::user_list_cell(user, col, locale).toUtf8();
-            rows.append(figure.constData(), static_cast<std::size_t>(figure.size()));
+            const QByteArray figure = grid_texts::user_list_cell(user, col, cells.locale).toUtf8();
+            cells.add(rows, {figure.constData(), static_cast<std::size_t>(figure.size())}, false);
         }
-        rows += '\n';
+        cells.end(rows);
     }
     return rows;
 }
 
 // A list may hold hundreds of thousands of users: a long one is formatted
 // in two halves at once.
-void write_user_rows(std::ostream& out, const clsUserlist& users)
+void write_user_rows(std::ostream& out, const clsUserlist& users, const Cells& cells)
 {
     constexpr std::int64_t kRowsOnTwoThreads = 20000;
     const std::int64_t count = users.numUsers();
     if (count < kRowsOnTwoThreads) {
-        out << user_rows(users, 0, count);
+        out << user_rows(users, 0, count, cells);
         return;
     }
     const std::int64_t half = count / 2;
     std::string first;
     std::string second;
-    run_both([&] { first = user_rows(users, 0, half); }, [&] { second = user_rows(users, half, count); });
+    run_both([&] { first = user_rows(users, 0, half, cells); }, [&] { second = user_rows(users, half, count, cells); });
     out << first << second;
 }
 
 template <std::size_t N>
-void write_statistics(std::ostream& out, const QString& corner, const QStringList& labels,
+void write_statistics(std::ostream& out, const Cells& cells, const QString& corner, const QStringList& labels,
                       const std::array<grid_texts::StatisticsRow, N>& values)
 {
-    write_row(out, QStringList{corner} + grid_texts::statistics_column_headers());
+    write_row(out, cells, QStringList{corner} + grid_texts::statistics_column_headers());
     for (std::size_t row = 0; row < N; ++row) {
-        write_row(out, {labels[static_cast<qsizetype>(row)], values[row][0], values[row][1]});
+        write_row(out, cells, {labels[static_cast<qsizetype>(row)], values[row][0], values[row][1]});
     }
 }
 
-void write_files(std::ostream& out, const char* title, const clsFileList& list, Direction direction)
+void write_files(std::ostream& out, const Cells& cells, const char* title, const clsFileList& list, Direction direction)
 {
-    out << '\n' << title << '\n';
-    write_row(out, grid_texts::file_list_headers());
+    write_empty_row(out, cells);
+    write_row(out, cells, {QString::fromLatin1(title)});
+    write_row(out, cells, grid_texts::file_list_headers());
     const qsizetype shown_columns = grid_texts::file_list_headers().size();
-    for (const QStringList& row : grid_texts::file_list_rows(list, direction)) write_row(out, row.mid(0, shown_columns));
+    for (const QStringList& row : grid_texts::file_list_rows(list, direction, cells.locale)) {
+        write_row(out, cells, row.mid(0, shown_columns));
+    }
+}
+
+void write_periods(std::ostream& out, const Cells& cells, const std::vector<TransferHistory::DayTally>& periods, Step step)
+{
+    write_empty_row(out, cells);
+    write_row(out, cells,
+              {QStringLiteral("Period"), QStringLiteral("Uploaded Mb"), QStringLiteral("Downloaded Mb"),
+               QStringLiteral("Uploads"), QStringLiteral("Downloads")});
+    for (const TransferHistory::DayTally& period : periods) {
+        write_row(out, cells,
+                  {QString::fromStdString(step_label(period.day, step)), grid_texts::megabytes(period.uploaded, cells.locale),
+                   grid_texts::megabytes(period.downloaded, cells.locale), grid_texts::whole_number(period.uploads, cells.locale),
+                   grid_texts::whole_number(period.downloads, cells.locale)});
+    }
+}
+
+// The statistics as tables: the user list, the totals, the periods, the user.
+void write_tables(std::ostream& out, const Cells& cells, const clsUserlist& users, const clsUser* selected,
+                  const std::optional<Step>& by, const std::vector<TransferHistory::DayTally>& periods)
+{
+    write_row(out, cells, grid_texts::user_list_headers());
+    write_user_rows(out, users, cells);
+    write_empty_row(out, cells);
+    write_statistics(out, cells, QString(), grid_texts::total_stats_labels(),
+                     grid_texts::total_stats_values(users, cells.locale));
+    if (by) write_periods(out, cells, periods, *by);
+    if (selected) {
+        const clsFileList& files = selected->filelist();
+        write_empty_row(out, cells);
+        write_statistics(out, cells, grid_texts::shown_name(selected->user()), grid_texts::user_stats_labels(),
+                         grid_texts::user_stats_values(files, cells.locale));
+        write_files(out, cells, "Uploads", files, Direction::upload);
+        write_files(out, cells, "Downloads", files, Direction::download);
+    }
+}
+
+// Whole bytes and seconds as JSON integers; every figure the logs give is
+// below 2^53, so the integer is exact.
+QJsonValue json_integer(double value) { return QJsonValue(static_cast<qint64>(value)); }
+
+QString json_text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
+
+QJsonObject json_direction(double bytes, std::int64_t files, std::int64_t mylist, double average_speed, double seconds)
+{
+    return {{QStringLiteral("bytes"), json_integer(bytes)},
+            {QStringLiteral("files"), static_cast<qint64>(files)},
+            {QStringLiteral("mylist"), static_cast<qint64>(mylist)},
+            {QStringLiteral("average_speed_kbps"), average_speed},
+            {QStringLiteral("seconds"), json_integer(seconds)}};
+}
+
+QJsonArray json_files(const clsFileList& list, Direction direction)
+{
+    QJsonArray files;
+    list.for_each_file([&](const clsFileProperties& f) {
+        if (f.direction() != direction) return;
+        files.append(QJsonObject{{QStringLiteral("file"), json_text(f.FileName())},
+                                 {QStringLiteral("size"), json_integer(f.sizeComp())},
+                                 {QStringLiteral("bytes"), json_integer(f.theory_size())},
+                                 {QStringLiteral("seconds"), json_integer(f.timetaken())},
+                                 {QStringLiteral("speed_kbps"), f.speed()},
+                                 {QStringLiteral("date"), QString::fromStdString(f.fdate())},
+                                 {QStringLiteral("time"), QString::fromStdString(f.ftime())}});
+    });
+    return files;
+}
+
+void write_json(std::ostream& out, const clsUserlist& users, const clsUser* selected, const std::optional<Step>& by,
+                const std::vector<TransferHistory::DayTally>& periods)
+{
+    QJsonArray user_rows;
+    for (std::int64_t i = 0; i < users.numUsers(); ++i) {
+        const clsUser& user = users.user_index(i);
+        user_rows.append(QJsonObject{{QStringLiteral("nick"), json_text(user.user())},
+                                     {QStringLiteral("uploaded_bytes"), json_integer(user.filelist().size_UL_Theory())},
+                                     {QStringLiteral("downloaded_bytes"), json_integer(user.filelist().size_DL_Theory())}});
+    }
+    const auto mean = [](double sum, std::int64_t count) { return count == 0 ? 0.0 : sum / static_cast<double>(count); };
+    QJsonObject report{
+        {QStringLiteral("users"), user_rows},
+        {QStringLiteral("totals"),
+         QJsonObject{{QStringLiteral("uploaded"),
+                      json_direction(users.size_total_UL(), users.count_total_UL(), users.mylist_total_UL(),
+                                     mean(users.speed_total_UL(), users.speed_users_UL()), users.timetaken_total_UL())},
+                     {QStringLiteral("downloaded"),
+                      json_direction(users.size_total_DL(), users.count_total_DL(), users.mylist_total_DL(),
+                                     mean(users.speed_total_DL(), users.speed_users_DL()), users.timetaken_total_DL())},
+                     {QStringLiteral("users"), static_cast<qint64>(users.numUsers())}}},
+    };
+    if (by) {
+        QJsonArray rows;
+        for (const TransferHistory::DayTally& period : periods) {
+            rows.append(QJsonObject{{QStringLiteral("period"), QString::fromStdString(step_label(period.day, *by))},
+                                    {QStringLiteral("uploaded_bytes"), json_integer(period.uploaded)},
+                                    {QStringLiteral("downloaded_bytes"), json_integer(period.downloaded)},
+                                    {QStringLiteral("uploads"), static_cast<qint64>(period.uploads)},
+                                    {QStringLiteral("downloads"), static_cast<qint64>(period.downloads)}});
+        }
+        report.insert(QStringLiteral("periods"), rows);
+    }
+    if (selected) {
+        const clsFileList& f = selected->filelist();
+        report.insert(QStringLiteral("user"),
+                      QJsonObject{{QStringLiteral("nick"), json_text(selected->user())},
+                                  {QStringLiteral("uploaded"), json_direction(f.size_UL_Theory(), f.count_UL_Complete(),
+                                                                              f.count_UL_MyList(), f.speed_UL_average(),
+                                                                              f.timetaken_UL())},
+                                  {QStringLiteral("downloaded"), json_direction(f.size_DL_Theory(), f.count_DL_Complete(),
+                                                                                f.count_DL_MyList(), f.speed_DL_average(),
+                                                                                f.timetaken_DL())},
+                                  {QStringLiteral("uploads"), json_files(f, Direction::upload)},
+                                  {QStringLiteral("downloads"), json_files(f, Direction::download)}});
+    }
+    const QByteArray text = QJsonDocument(report).toJson(QJsonDocument::Indented);
+    out.write(text.constData(), static_cast<std::streamsize>(text.size()));
 }
 
 // LOG:LINE: REASON: TEXT for every line kept, then how many more there were.
@@ -178,10 +418,22 @@ void write_skipped_lines(std::ostream& err, const ImportSummary& summary)
 
 int run_report(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool err_is_terminal)
 {
-    const std::optional<ReportArguments> parsed = parse_arguments(args);
-    if (!parsed) {
+    const ParsedArguments arguments = parse_arguments(args);
+    if (!arguments.arguments) {
+        if (!arguments.problem.empty()) err << "brimwold-report: " << arguments.problem << '\n';
         err << kUsage << '\n';
         return kReportUsageOrNoData;
+    }
+    const std::optional<ReportArguments>& parsed = arguments.arguments;
+    if (parsed->help) {
+        out << kUsage << "\n\n" << kHelp;
+        out.flush();
+        return out ? kReportOk : kReportUnreadableLog;
+    }
+    if (parsed->version) {
+        out << "brimwold-report " << BRIMWOLD_VERSION << '\n';
+        out.flush();
+        return out ? kReportOk : kReportUnreadableLog;
     }
 
     const std::filesystem::path folder = path_from_argument(parsed->folder);
@@ -209,8 +461,14 @@ int run_report(const std::vector<std::string>& args, std::ostream& out, std::ost
     case LoadOutcome::stopped:
     case LoadOutcome::no_logs: return kReportUsageOrNoData;
     }
-    const clsUserlist& userlist = *loaded.users;
     const ImportSummary& summary = loaded.summary;
+    // A period is a list of its own transfers, so every figure follows it.
+    std::unique_ptr<clsUserlist> in_period;
+    if (!parsed->period.is_all()) {
+        in_period = userlist_in_period(*loaded.users, parsed->period);
+        run_statistics_passes(*in_period);
+    }
+    const clsUserlist& userlist = in_period ? *in_period : *loaded.users;
 
     const clsUser* selected = nullptr;
     if (parsed->user) {
@@ -221,19 +479,14 @@ int run_report(const std::vector<std::string>& args, std::ostream& out, std::ost
         }
     }
 
-    errno = 0; // a failed write leaves its reason here
-    write_row(out, grid_texts::user_list_headers());
-    write_user_rows(out, userlist);
-    out << '\n';
-    write_statistics(out, QString(), grid_texts::total_stats_labels(), grid_texts::total_stats_values(userlist));
+    std::vector<TransferHistory::DayTally> periods;
+    if (parsed->by) periods = TransferHistory(userlist).bars(kAllTime, *parsed->by);
 
-    if (selected) {
-        const clsFileList& files = selected->filelist();
-        out << '\n';
-        write_statistics(out, grid_texts::shown_name(selected->user()), grid_texts::user_stats_labels(),
-                         grid_texts::user_stats_values(files));
-        write_files(out, "Uploads", files, Direction::upload);
-        write_files(out, "Downloads", files, Direction::download);
+    errno = 0; // a failed write leaves its reason here
+    if (parsed->format == ReportFormat::json) {
+        write_json(out, userlist, selected, parsed->by, periods);
+    } else {
+        write_tables(out, Cells::for_format(parsed->format), userlist, selected, parsed->by, periods);
     }
     out.flush();
     if (!out) {

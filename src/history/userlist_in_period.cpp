@@ -1,0 +1,28 @@
+#include "userlist_in_period.h"
+
+#include "log_import/log_line_parser.h"
+
+#include <string>
+
+namespace brimwold {
+
+DayNumber record_day(const clsFileProperties& record) { return day_from_text(record.fdate()).value_or(kUndated); }
+
+std::unique_ptr<clsUserlist> userlist_in_period(const clsUserlist& users, Period period)
+{
+    auto kept = std::make_unique<clsUserlist>();
+    for (std::int64_t u = 0; u < users.numUsers(); ++u) {
+        const clsUser& user = users.user_index(u);
+        user.filelist().for_each_file([&](const clsFileProperties& f) {
+            if (!period.contains(record_day(f))) return;
+            const std::string date = f.fdate();
+            const std::string time = f.ftime();
+            const std::string tth = f.tth();
+            file_transfer(*kept, user.user(),
+                          {f.FileName(), date, time, f.sizeComp(), f.sizePart(), f.speed(), f.timetaken(), f.direction(), tth});
+        });
+    }
+    return kept;
+}
+
+} // namespace brimwold
