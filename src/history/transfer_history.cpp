@@ -13,11 +13,13 @@ namespace {
 
 bool by_day(const TransferHistory::DayTally& a, const TransferHistory::DayTally& b) noexcept { return a.day < b.day; }
 
-// Adds the tallies of equal days together; `tallies` is sorted by day.
+// Appends `tallies` (sorted by day) to `into`, equal days added together;
+// what `into` held before stays as it was.
 void merge_equal_days(std::vector<TransferHistory::DayTally>& tallies, std::vector<TransferHistory::DayTally>& into)
 {
+    const std::size_t before = into.size();
     for (const TransferHistory::DayTally& t : tallies) {
-        if (!into.empty() && into.back().day == t.day) {
+        if (into.size() > before && into.back().day == t.day) {
             into.back().add(t);
         } else {
             into.push_back(t);

@@ -1,7 +1,9 @@
-// brimwold-screenshot OUTPUT.png [FOLDER]: the main window with FOLDER's logs
-// loaded (examples/logs by default), as a picture for the README.
+// brimwold-screenshot [--history] OUTPUT.png [FOLDER]: the main window (or
+// the history window) with FOLDER's logs loaded (examples/logs by default),
+// as a picture for the README.
 
 #include "windows/frmMain.h"
+#include "windows/history/frmHistory.h"
 
 #include <QApplication>
 #include <QPixmap>
@@ -22,11 +24,16 @@ public:
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    if (argc < 2) {
-        std::cerr << "usage: brimwold-screenshot OUTPUT.png [FOLDER]\n";
+    QStringList args = QApplication::arguments();
+    args.removeFirst();
+    const bool history = !args.isEmpty() && args.front() == QStringLiteral("--history");
+    if (history) args.removeFirst();
+    if (args.isEmpty()) {
+        std::cerr << "usage: brimwold-screenshot [--history] OUTPUT.png [FOLDER]\n";
         return 2;
     }
-    const QString folder = QString::fromLocal8Bit(argc > 2 ? argv[2] : "examples/logs");
+    const QString output = args[0];
+    const QString folder = args.size() > 1 ? args[1] : QStringLiteral("examples/logs");
     brimwold::frmMain window;
     window.setFolderChooser([folder](QWidget*, const QString&, const QString&) { return folder; });
     window.setPromptsFactory([](QWidget*) { return std::make_unique<AnswerYes>(); });
@@ -36,9 +43,14 @@ int main(int argc, char** argv)
         std::cerr << "no statistics from " << folder.toStdString() << '\n';
         return 1;
     }
+    QWidget* shown = &window;
+    if (history) {
+        window.mnuHistory_Click();
+        shown = window.historyWindow();
+    }
     QApplication::processEvents();
-    if (!window.grab().save(QString::fromLocal8Bit(argv[1]))) {
-        std::cerr << "cannot write " << argv[1] << '\n';
+    if (!shown->grab().save(output)) {
+        std::cerr << "cannot write " << output.toStdString() << '\n';
         return 1;
     }
     return 0;

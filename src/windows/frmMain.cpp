@@ -7,6 +7,7 @@
 #include "MessageBoxPrompts.h"
 #include "frmSkippedLines.h"
 #include "frmUserFiles.h"
+#include "history/frmHistory.h"
 #include "grid_commands.h"
 #include "grid_texts/grid_texts.h"
 #include "row_sources.h"
@@ -82,6 +83,8 @@ frmMain::~frmMain() = default;
 frmUserFiles* frmMain::fileListWindow() const { return files_; }
 
 frmAbout* frmMain::aboutWindow() const { return about_; }
+
+frmHistory* frmMain::historyWindow() const { return history_; }
 
 frmSkippedLines* frmMain::skippedLinesWindow() const { return skipped_; }
 
@@ -192,6 +195,11 @@ void frmMain::build_menus()
 {
     File = menuBar()->addMenu(QStringLiteral("&File"));
     mnuExit = File->addAction(QStringLiteral("E&xit"));
+    View = menuBar()->addMenu(QStringLiteral("&View"));
+    mnuHistory = View->addAction(QStringLiteral("&History..."));
+    mnuHistory->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
+    mnuHistory->setEnabled(false); // until a folder is loaded
+    connect(mnuHistory, &QAction::triggered, this, &frmMain::mnuHistory_Click);
     mnuAbout = menuBar()->addAction(QStringLiteral("About"));
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
     connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
@@ -281,6 +289,7 @@ void frmMain::cmdGenerate_Click()
     userlist_ = std::move(loaded.users);
     summary_ = std::move(loaded.summary);
     data_loaded_ = true;
+    mnuHistory->setEnabled(true);
     lblImportSummary->setText(grid_texts::import_summary_text(summary_));
     cmdSkippedLines->setVisible(summary_.uploads.not_understood + summary_.downloads.not_understood > 0);
     populate_fgtotalstats();
@@ -457,6 +466,15 @@ void frmMain::cmdSkippedLines_Click()
     if (!data_loaded_) return;
     if (!skipped_) skipped_ = new frmSkippedLines(this);
     skipped_->show_skipped_lines(summary_);
+}
+
+void frmMain::mnuHistory_Click()
+{
+    if (!data_loaded_ || !userlist_) return;
+    if (!history_) history_ = new frmHistory(userlist_, summary_, this);
+    history_->show();
+    history_->raise();
+    history_->activateWindow();
 }
 
 void frmMain::cmdQuit_Click() { end_program(); }

@@ -20,6 +20,7 @@ class ClickableLabel;
 class frmUserFiles;
 class frmSkippedLines;
 class frmAbout;
+class frmHistory;
 class FolderLoad;
 
 inline constexpr const char* kAuthorMailAddress = "brimwold@example.org";
@@ -62,6 +63,7 @@ public:
     frmUserFiles* fileListWindow() const;
     frmSkippedLines* skippedLinesWindow() const;
     frmAbout* aboutWindow() const;
+    frmHistory* historyWindow() const;
 
     // Controls, named as the window was designed.
     QGroupBox* frmUL;
@@ -82,6 +84,8 @@ public:
     QPushButton* cmdSkippedLines;
     QMenu* File;
     QAction* mnuExit;
+    QMenu* View;
+    QAction* mnuHistory;
     QAction* mnuAbout;
     QMenu* mnuPopup;
     QAction* mnuCopy;
@@ -97,6 +101,7 @@ public slots:
     void cmdQuit_Click();
     void mnuExit_Click();
     void mnuAbout_Click();
+    void mnuHistory_Click();
     void lblemailto_Click() { Hyperlink_Click(); }
     void cmdViewFiles_Click();
     void cmdSkippedLines_Click();
@@ -137,6 +142,7 @@ private:
     QPointer<frmUserFiles> files_;
     QPointer<frmAbout> about_;
     QPointer<frmSkippedLines> skipped_;
+    QPointer<frmHistory> history_;
 };
 
 } // namespace brimwold

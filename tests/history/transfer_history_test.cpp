@@ -125,16 +125,17 @@ TEST(TransferHistory, BarsCoverEveryStepFromFirstToLast)
 }
 
 // Every user's figures over all time are the statistics passes' figures,
-// and every period's tallies add up to the records in it.
+// and every period's tallies add up to the records in it. Few days, so that
+// users next to each other share days.
 TEST(TransferHistory, DayTalliesEqualTheSumsOverRecords)
 {
     clsUserlist users;
     std::mt19937 random(7);
     for (int i = 0; i < 5000; ++i) {
-        const std::string nick = "user" + std::to_string(random() % 300);
+        const std::string nick = "user" + std::to_string(random() % 2000);
         char date[16];
-        std::snprintf(date, sizeof date, "20%02u-%02u-%02u", static_cast<unsigned>(10 + random() % 3),
-                      static_cast<unsigned>(1 + random() % 12), static_cast<unsigned>(1 + random() % 28));
+        std::snprintf(date, sizeof date, "2011-%02u-%02u", static_cast<unsigned>(3 + random() % 5),
+                      static_cast<unsigned>(1 + random() % 6));
         const auto size = static_cast<double>(random() % 1000000);
         add(users, nick.c_str(), random() % 2 ? Direction::upload : Direction::download, "f", size, size / 2, date);
     }

@@ -1,0 +1,458 @@
+#include "frmHistory.h"
+
+#include "HistoryChart.h"
+#include "grid_texts/grid_texts.h"
+#include "history_rows.h"
+#include "windows/window_parts.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QSplitter>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace brimwold {
+
+namespace {
+
+constexpr std::int64_t kMostBars = 120;
+constexpr qint64 kJulianDayOf1970 = 2440588;
+
+QDate qdate_of(DayNumber day) { return QDate::fromJulianDay(kJulianDayOf1970 + day); }
+DayNumber day_of(const QDate& date) { return static_cast<DayNumber>(date.toJulianDay() - kJulianDayOf1970); }
+
+// The history and the list it reads, kept together.
+struct HeldHistory {
+    std::shared_ptr<const clsUserlist> users;
+    TransferHistory history;
+};
+
+std::shared_ptr<const TransferHistory> history_of(std::shared_ptr<const clsUserlist> users)
+{
+    auto held = std::make_shared<HeldHistory>(HeldHistory{users, TransferHistory(*users)});
+    return {held, &held->history};
+}
+
+QTableView* make_table(QWidget* parent, HistoryTableModel* model)
+{
+    auto* table = new QTableView(parent);
+    table->setModel(model);
+    table->setSortingEnabled(true);
+    table->horizontalHeader()->setSortIndicatorShown(true);
+    table->horizontalHeader()->setSortIndicator(-1, Qt::AscendingOrder);
+    table->setSelectionBehavior(QAbstractItemView::SelectRows);
+    table->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setContextMenuPolicy(Qt::CustomContextMenu);
+    table->verticalHeader()->hide();
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
+    table->setWordWrap(false);
+    return table;
+}
+
+// The rows of a table's selection, top to bottom.
+std::vector<int> selected_rows(const QTableView& table)
+{
+    std::vector<int> rows;
+    for (const QModelIndex& index : table.selectionModel()->selectedRows()) rows.push_back(index.row());
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void copy_rows(const QTableView& table, const HistoryTableModel& model)
+{
+    const std::vector<int> rows = selected_rows(table);
+    if (rows.empty()) return;
+    QApplication::clipboard()->setText(rows_text(model, rows));
+}
+
+// Ctrl+C and the context menu's Copy, for one table.
+QAction* add_copy_action(QTableView* table, QMenu* menu)
+{
+    QAction* copy = menu->addAction(QStringLiteral("&Copy"));
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    table->addAction(copy);
+    return copy;
+}
+
+} // namespace
+
+frmHistory::frmHistory(std::shared_ptr<const clsUserlist> users, const ImportSummary& summary, QWidget* parent)
+    : QWidget(parent, Qt::Window),
+      users_(std::move(users)),
+      lines_not_understood_(summary.uploads.not_understood + summary.downloads.not_understood),
+      choose_save_([](QWidget* owner, const QString& suggested) {
+          return QFileDialog::getSaveFileName(owner, QStringLiteral("Export"), suggested,
+                                              QStringLiteral("CSV files (*.csv);;JSON files (*.json)"));
+      })
+{
+    setWindowTitle(QStringLiteral("History"));
+    {
+        const ScopedCursor busy(Qt::WaitCursor); // every record is read once
+        history_ = history_of(users_);
+    }
+    build_controls();
+    show_period(kAllTime);
+    resize(980, 720);
+}
+
+frmHistory::~frmHistory() = default;
+
+void frmHistory::build_controls()
+{
+    auto* layout = new QVBoxLayout(this);
+
+    // The period.
+    auto* period_row = new QHBoxLayout;
+    cboPeriod = new QComboBox(this);
+    cboPeriod->addItems({QStringLiteral("All"), QStringLiteral("This year"), QStringLiteral("Last 12 months"),
+                         QStringLiteral("Last 30 days"), QStringLiteral("Last 7 days"), QStringLiteral("Dates below")});
+    dtpFrom = new QDateEdit(this);
+    dtpTo = new QDateEdit(this);
+    for (QDateEdit* picker : {dtpFrom, dtpTo}) {
+        picker->setCalendarPopup(true);
+        picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
+    }
+    cmdBack = new QPushButton(QStringLiteral("Back"), this);
+    cmdBack->setToolTip(QStringLiteral("Return to the period before the last click on a bar"));
+    cmdBack->setEnabled(false);
+    lblPeriod = new QLabel(this);
+    auto* period_label = new QLabel(QStringLiteral("&Period:"), this);
+    period_label->setBuddy(cboPeriod);
+    period_row->addWidget(period_label);
+    period_row->addWidget(cboPeriod);
+    period_row->addWidget(new QLabel(QStringLiteral("From"), this));
+    period_row->addWidget(dtpFrom);
+    period_row->addWidget(new QLabel(QStringLiteral("To"), this));
+    period_row->addWidget(dtpTo);
+    period_row->addWidget(cmdBack);
+    period_row->addSpacing(12);
+    period_row->addWidget(lblPeriod, 1);
+    layout->addLayout(period_row);
+
+    // The chart.
+    auto* chart_row = new QHBoxLayout;
+    lblChartOf = new QLabel(this);
+    cboStep = new QComboBox(this);
+    cboStep->addItems({QStringLiteral("Day"), QStringLiteral("Week"), QStringLiteral("Month"), QStringLiteral("Year")});
+    auto* step_label = new QLabel(QStringLiteral("&Step:"), this);
+    step_label->setBuddy(cboStep);
+    chart_row->addWidget(lblChartOf, 1);
+    chart_row->addWidget(step_label);
+    chart_row->addWidget(cboStep);
+    layout->addLayout(chart_row);
+    chart = new HistoryChart(this);
+    chart->setToolTip(QString()); // each bar has its own
+    layout->addWidget(chart, 2);
+
+    // The users and the files, side by side.
+    auto* splitter = new QSplitter(Qt::Horizontal, this);
+    auto* users_box = new QGroupBox(QStringLiteral("Users"), splitter);
+    auto* users_layout = new QGridLayout(users_box);
+    txtUserSearch = new QLineEdit(users_box);
+    txtUserSearch->setPlaceholderText(QStringLiteral("Search nicknames"));
+    txtUserSearch->setClearButtonEnabled(true);
+    cmdExportUsers = new QPushButton(QStringLiteral("Export..."), users_box);
+    lblUsersOfFile = new QLabel(users_box);
+    lblUsersOfFile->setTextFormat(Qt::PlainText);
+    cmdAllUsers = new QPushButton(QStringLiteral("All users"), users_box);
+    usersModel = new HistoryTableModel(UserPeriodRows::headers(), this);
+    tblUsers = make_table(users_box, usersModel);
+    users_layout->addWidget(txtUserSearch, 0, 0);
+    users_layout->addWidget(cmdExportUsers, 0, 1);
+    users_layout->addWidget(lblUsersOfFile, 1, 0);
+    users_layout->addWidget(cmdAllUsers, 1, 1);
+    users_layout->addWidget(tblUsers, 2, 0, 1, 2);
+    lblUsersOfFile->hide();
+    cmdAllUsers->hide();
+
+    auto* files_box = new QGroupBox(QStringLiteral("Files uploaded"), splitter);
+    auto* files_layout = new QGridLayout(files_box);
+    txtFileSearch = new QLineEdit(files_box);
+    txtFileSearch->setPlaceholderText(QStringLiteral("Search file names"));
+    txtFileSearch->setClearButtonEnabled(true);
+    cmdExportFiles = new QPushButton(QStringLiteral("Export..."), files_box);
+    filesModel = new HistoryTableModel(FilePeriodRows::headers(), this);
+    tblFiles = make_table(files_box, filesModel);
+    files_layout->addWidget(txtFileSearch, 0, 0);
+    files_layout->addWidget(cmdExportFiles, 0, 1);
+    files_layout->addWidget(tblFiles, 1, 0, 1, 2);
+    splitter->addWidget(users_box);
+    splitter->addWidget(files_box);
+    layout->addWidget(splitter, 3);
+
+    lblStatus = new QLabel(this);
+    lblStatus->setTextFormat(Qt::PlainText);
+    layout->addWidget(lblStatus);
+
+    mnuUsers = new QMenu(this);
+    mnuCopyUsers = add_copy_action(tblUsers, mnuUsers);
+    mnuFiles = new QMenu(this);
+    mnuCopyFiles = add_copy_action(tblFiles, mnuFiles);
+    mnuWhoTookFile = mnuFiles->addAction(QStringLiteral("Who took this file"));
+
+    connect(cboPeriod, &QComboBox::activated, this, &frmHistory::cboPeriod_Change);
+    connect(dtpFrom, &QDateEdit::dateChanged, this, &frmHistory::dtp_Change);
+    connect(dtpTo, &QDateEdit::dateChanged, this, &frmHistory::dtp_Change);
+    connect(cmdBack, &QPushButton::clicked, this, &frmHistory::cmdBack_Click);
+    connect(cboStep, &QComboBox::activated, this, &frmHistory::cboStep_Change);
+    connect(chart, &HistoryChart::barClicked, this, &frmHistory::chart_BarClick);
+    connect(txtUserSearch, &QLineEdit::textChanged, this, &frmHistory::txtUserSearch_Change);
+    connect(txtFileSearch, &QLineEdit::textChanged, this, &frmHistory::txtFileSearch_Change);
+    connect(tblUsers->selectionModel(), &QItemSelectionModel::selectionChanged, this, &frmHistory::tblUsers_SelectionChange);
+    connect(mnuCopyUsers, &QAction::triggered, this, &frmHistory::mnuCopyUsers_Click);
+    connect(mnuCopyFiles, &QAction::triggered, this, &frmHistory::mnuCopyFiles_Click);
+    connect(mnuWhoTookFile, &QAction::triggered, this, &frmHistory::mnuWhoTookFile_Click);
+    connect(cmdAllUsers, &QPushButton::clicked, this, &frmHistory::cmdAllUsers_Click);
+    connect(cmdExportUsers, &QPushButton::clicked, this, &frmHistory::cmdExportUsers_Click);
+    connect(cmdExportFiles, &QPushButton::clicked, this, &frmHistory::cmdExportFiles_Click);
+    connect(tblUsers, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { mnuUsers->popup(tblUsers->viewport()->mapToGlobal(at)); });
+    connect(tblFiles, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        mnuWhoTookFile->setEnabled(!selected_rows(*tblFiles).empty());
+        mnuFiles->popup(tblFiles->viewport()->mapToGlobal(at));
+    });
+    // A sort or a filter keeps the chart's user selected.
+    connect(usersModel, &QAbstractItemModel::layoutChanged, this, &frmHistory::select_chart_user);
+    connect(usersModel, &QAbstractItemModel::modelReset, this, &frmHistory::select_chart_user);
+}
+
+void frmHistory::select_chart_user()
+{
+    if (!chart_user_ || !user_rows()) return;
+    for (int row = 0; row < usersModel->rowCount(); ++row) {
+        if (user_rows()->figures(usersModel->itemAt(row)).user == *chart_user_) {
+            selecting_ = true;
+            tblUsers->selectRow(row);
+            selecting_ = false;
+            return;
+        }
+    }
+}
+
+const UserPeriodRows* frmHistory::user_rows() const { return static_cast<const UserPeriodRows*>(usersModel->rows()); }
+
+const FilePeriodRows* frmHistory::file_rows() const { return static_cast<const FilePeriodRows*>(filesModel->rows()); }
+
+Step frmHistory::step() const { return static_cast<Step>(cboStep->currentIndex()); }
+
+void frmHistory::show_dates(Period period)
+{
+    const DayNumber oldest = history_->oldest_day().value_or(0);
+    const DayNumber newest = history_->newest_day().value_or(0);
+    const QSignalBlocker quiet_from(dtpFrom);
+    const QSignalBlocker quiet_to(dtpTo);
+    dtpFrom->setDate(qdate_of(period.first == kUndated ? oldest : period.first));
+    dtpTo->setDate(qdate_of(period.last == kAllTime.last ? newest : period.last));
+}
+
+void frmHistory::show_period(Period period)
+{
+    const ScopedCursor busy(Qt::WaitCursor);
+    period_ = period;
+    show_dates(period);
+    const TransferHistory::Totals totals = history_->totals_in(period);
+    const QLocale locale;
+    if (totals.first) {
+        lblPeriod->setText(QStringLiteral("%1 transfers from %2 to %3")
+                               .arg(locale.toString(static_cast<qlonglong>(totals.transfers())),
+                                    locale.toString(qdate_of(*totals.first), QLocale::ShortFormat),
+                                    locale.toString(qdate_of(*totals.last), QLocale::ShortFormat)));
+    } else {
+        lblPeriod->setText(QStringLiteral("%1 transfers").arg(locale.toString(static_cast<qlonglong>(totals.transfers()))));
+    }
+    usersModel->setRows(std::make_unique<UserPeriodRows>(users_, history_->users_in(period)));
+    usersModel->setHeaderToolTip(UserPeriodRows::kUploads,
+                                 QStringLiteral("%1 lines, %2 distinct files")
+                                     .arg(locale.toString(static_cast<qlonglong>(totals.sums.uploads)),
+                                          locale.toString(static_cast<qlonglong>(totals.distinct_uploaded_files))));
+    usersModel->setHeaderToolTip(UserPeriodRows::kDownloads,
+                                 QStringLiteral("%1 lines, %2 distinct files")
+                                     .arg(locale.toString(static_cast<qlonglong>(totals.sums.downloads)),
+                                          locale.toString(static_cast<qlonglong>(totals.distinct_downloaded_files))));
+    filesModel->setRows(std::make_unique<FilePeriodRows>(history_, history_->uploaded_files_in(period)));
+    if (only_users_of_file_) cmdAllUsers_Click(); // the file's takers were those of the old period
+    filter_users();
+    txtFileSearch_Change();
+    if (automatic_step_ && totals.first) {
+        const QSignalBlocker quiet(cboStep);
+        cboStep->setCurrentIndex(static_cast<int>(finest_step(*totals.first, *totals.last, kMostBars)));
+    }
+    show_chart();
+    show_status();
+}
+
+void frmHistory::show_chart()
+{
+    chart->setBars(history_->bars(period_, step(), chart_user_), step());
+    lblChartOf->setText(chart_user_ ? QStringLiteral("Megabytes per %1 with %2")
+                                          .arg(QString::fromLatin1(step_word(step())),
+                                               grid_texts::shown_name(users_->user_index(*chart_user_).user()))
+                                    : QStringLiteral("Megabytes per %1, all users").arg(QString::fromLatin1(step_word(step()))));
+}
+
+void frmHistory::show_status()
+{
+    const QLocale locale;
+    const auto count = [&](std::int64_t n) { return locale.toString(static_cast<qlonglong>(n)); };
+    lblStatus->setText(QStringLiteral("Showing %1 of %2 users and %3 of %4 files. %5 lines not understood in the whole load.")
+                           .arg(count(usersModel->rowCount()), count(user_rows() ? user_rows()->itemCount() : 0),
+                                count(filesModel->rowCount()), count(file_rows() ? file_rows()->itemCount() : 0),
+                                count(lines_not_understood_)));
+}
+
+void frmHistory::filter_users()
+{
+    const QString needle = txtUserSearch->text().toCaseFolded();
+    if (needle.isEmpty() && !only_users_of_file_) {
+        usersModel->setFilter({});
+    } else {
+        usersModel->setFilter([this, needle](int item) {
+            const UserPeriodRows* rows = user_rows();
+            if (only_users_of_file_
+                && !std::binary_search(users_of_file_.begin(), users_of_file_.end(), rows->figures(item).user)) {
+                return false;
+            }
+            return needle.isEmpty() || rows->folded_nickname(item).contains(needle);
+        });
+    }
+    show_status();
+}
+
+void frmHistory::cboPeriod_Change()
+{
+    const int chosen = cboPeriod->currentIndex();
+    if (chosen == kCustomPeriod) {
+        dtp_Change();
+        return;
+    }
+    earlier_.clear();
+    cmdBack->setEnabled(false);
+    const std::optional<DayNumber> newest = history_->newest_day();
+    show_period(newest ? preset_period(static_cast<PeriodPreset>(chosen), *newest) : kAllTime);
+}
+
+void frmHistory::dtp_Change()
+{
+    {
+        const QSignalBlocker quiet(cboPeriod);
+        cboPeriod->setCurrentIndex(kCustomPeriod);
+    }
+    earlier_.clear();
+    cmdBack->setEnabled(false);
+    show_period({day_of(dtpFrom->date()), day_of(dtpTo->date())});
+}
+
+void frmHistory::chart_BarClick(int bar)
+{
+    const DayNumber start = chart->bars()[static_cast<std::size_t>(bar)].day;
+    const Period narrowed{std::max(start, period_.first), std::min(next_step_start(start, step()) - 1, period_.last)};
+    earlier_.push_back(period_);
+    cmdBack->setEnabled(true);
+    {
+        const QSignalBlocker quiet(cboPeriod);
+        cboPeriod->setCurrentIndex(kCustomPeriod);
+    }
+    show_period(narrowed);
+}
+
+void frmHistory::cmdBack_Click()
+{
+    if (earlier_.empty()) return;
+    const Period back = earlier_.back();
+    earlier_.pop_back();
+    cmdBack->setEnabled(!earlier_.empty());
+    if (back.is_all()) {
+        const QSignalBlocker quiet(cboPeriod);
+        cboPeriod->setCurrentIndex(0);
+    }
+    show_period(back);
+}
+
+void frmHistory::cboStep_Change()
+{
+    automatic_step_ = false;
+    show_chart();
+}
+
+void frmHistory::txtUserSearch_Change() { filter_users(); }
+
+void frmHistory::txtFileSearch_Change()
+{
+    const QString needle = txtFileSearch->text().toCaseFolded();
+    if (needle.isEmpty()) {
+        filesModel->setFilter({});
+    } else {
+        filesModel->setFilter([this, needle](int item) { return file_rows()->folded_name(item).contains(needle); });
+    }
+    show_status();
+}
+
+void frmHistory::tblUsers_SelectionChange()
+{
+    if (selecting_) return;
+    const std::vector<int> rows = selected_rows(*tblUsers);
+    if (rows.size() == 1) {
+        chart_user_ = user_rows()->figures(usersModel->itemAt(rows.front())).user;
+    } else {
+        chart_user_.reset();
+    }
+    show_chart();
+}
+
+void frmHistory::mnuCopyUsers_Click() { copy_rows(*tblUsers, *usersModel); }
+
+void frmHistory::mnuCopyFiles_Click() { copy_rows(*tblFiles, *filesModel); }
+
+void frmHistory::mnuWhoTookFile_Click()
+{
+    const std::vector<int> rows = selected_rows(*tblFiles);
+    if (rows.empty()) return;
+    const std::uint32_t file = file_rows()->figures(filesModel->itemAt(rows.front())).file;
+    users_of_file_ = history_->users_of_file(file, period_);
+    only_users_of_file_ = true;
+    lblUsersOfFile->setText(QStringLiteral("Who took %1").arg(grid_texts::display_file_name(history_->file_name(file))));
+    lblUsersOfFile->show();
+    cmdAllUsers->show();
+    filter_users();
+}
+
+void frmHistory::cmdAllUsers_Click()
+{
+    only_users_of_file_ = false;
+    users_of_file_.clear();
+    lblUsersOfFile->hide();
+    cmdAllUsers->hide();
+    filter_users();
+}
+
+QString frmHistory::exportTable(const HistoryTableModel& model, const QString& path) const
+{
+    return save_file(path, export_table(model, export_format_of(path)));
+}
+
+void frmHistory::export_clicked(const HistoryTableModel& model, const QString& suggested)
+{
+    const QString path = choose_save_(this, suggested);
+    if (path.isEmpty()) return;
+    const QString failure = exportTable(model, path);
+    if (!failure.isEmpty()) {
+        QMessageBox::warning(this, QStringLiteral("Export"),
+                             QStringLiteral("Could not write %1:\n%2").arg(QDir::toNativeSeparators(path), failure));
+    }
+}
+
+void frmHistory::cmdExportUsers_Click() { export_clicked(*usersModel, QStringLiteral("users.csv")); }
+
+void frmHistory::cmdExportFiles_Click() { export_clicked(*filesModel, QStringLiteral("files.csv")); }
+
+} // namespace brimwold

@@ -1,0 +1,119 @@
+#include "history_rows.h"
+
+#include "grid_texts/grid_texts.h"
+
+namespace brimwold {
+
+const QLocale& plain_locale()
+{
+    static const QLocale plain = [] {
+        QLocale c = QLocale::c();
+        c.setNumberOptions(QLocale::OmitGroupSeparator);
+        return c;
+    }();
+    return plain;
+}
+
+QString shown_day(DayNumber day) { return day == kUndated ? QString() : QString::fromStdString(day_text(day)); }
+
+std::optional<double> transfer_ratio(double uploaded, double downloaded)
+{
+    if (uploaded == 0 || downloaded == 0) return std::nullopt;
+    return uploaded / downloaded;
+}
+
+QStringList UserPeriodRows::headers()
+{
+    return {QStringLiteral("Nickname"), QStringLiteral("MB up"),      QStringLiteral("MB down"),
+            QStringLiteral("Ratio"),    QStringLiteral("Files up"),   QStringLiteral("Files down"),
+            QStringLiteral("First"),    QStringLiteral("Last")};
+}
+
+UserPeriodRows::UserPeriodRows(std::shared_ptr<const clsUserlist> users, std::vector<TransferHistory::UserFigures> figures)
+    : users_(std::move(users)), figures_(std::move(figures))
+{
+    folded_.reserve(figures_.size());
+    for (const TransferHistory::UserFigures& f : figures_) {
+        folded_.push_back(QString::fromStdString(users_->user_index(f.user).user()).toCaseFolded());
+    }
+}
+
+QString UserPeriodRows::text_in(int item, int col, const QLocale& locale) const
+{
+    const TransferHistory::UserFigures& f = figures(item);
+    switch (col) {
+    case kNickname: return grid_texts::shown_name(users_->user_index(f.user).user());
+    case kUploaded: return grid_texts::megabytes(f.sums.uploaded, locale);
+    case kDownloaded: return grid_texts::megabytes(f.sums.downloaded, locale);
+    case kRatio: {
+        const std::optional<double> ratio = transfer_ratio(f.sums.uploaded, f.sums.downloaded);
+        return ratio ? grid_texts::two_decimals(*ratio, locale) : QStringLiteral("N/A");
+    }
+    case kUploads: return grid_texts::whole_number(f.sums.uploads, locale);
+    case kDownloads: return grid_texts::whole_number(f.sums.downloads, locale);
+    case kFirst: return shown_day(f.first);
+    case kLast: return shown_day(f.last);
+    default: return {};
+    }
+}
+
+std::optional<double> UserPeriodRows::number(int item, int col) const
+{
+    const TransferHistory::UserFigures& f = figures(item);
+    switch (col) {
+    case kUploaded: return f.sums.uploaded;
+    case kDownloaded: return f.sums.downloaded;
+    case kRatio: return transfer_ratio(f.sums.uploaded, f.sums.downloaded).value_or(-1); // N/A first
+    case kUploads: return static_cast<double>(f.sums.uploads);
+    case kDownloads: return static_cast<double>(f.sums.downloads);
+    case kFirst: return f.first;
+    case kLast: return f.last;
+    default: return std::nullopt;
+    }
+}
+
+QStringList FilePeriodRows::headers()
+{
+    return {QStringLiteral("File"),  QStringLiteral("Size MB"), QStringLiteral("Transfers"),
+            QStringLiteral("Users"), QStringLiteral("MB sent"), QStringLiteral("Last")};
+}
+
+FilePeriodRows::FilePeriodRows(std::shared_ptr<const TransferHistory> history,
+                               std::vector<TransferHistory::FileFigures> figures)
+    : history_(std::move(history)), figures_(std::move(figures))
+{
+}
+
+QString FilePeriodRows::folded_name(int item) const
+{
+    return QString::fromStdString(std::string(history_->file_name(figures(item).file))).toCaseFolded();
+}
+
+QString FilePeriodRows::text_in(int item, int col, const QLocale& locale) const
+{
+    const TransferHistory::FileFigures& f = figures(item);
+    switch (col) {
+    case kFile: return grid_texts::shown_name(history_->file_name(f.file));
+    case kSize: return grid_texts::megabytes(history_->file_size(f.file), locale);
+    case kTransfers: return grid_texts::whole_number(f.transfers, locale);
+    case kUsers: return grid_texts::whole_number(f.users, locale);
+    case kSent: return grid_texts::megabytes(f.bytes, locale);
+    case kLast: return shown_day(f.last);
+    default: return {};
+    }
+}
+
+std::optional<double> FilePeriodRows::number(int item, int col) const
+{
+    const TransferHistory::FileFigures& f = figures(item);
+    switch (col) {
+    case kSize: return history_->file_size(f.file);
+    case kTransfers: return static_cast<double>(f.transfers);
+    case kUsers: return static_cast<double>(f.users);
+    case kSent: return f.bytes;
+    case kLast: return f.last;
+    default: return std::nullopt;
+    }
+}
+
+} // namespace brimwold
