@@ -58,6 +58,10 @@ QVariant HistoryTableModel::data(const QModelIndex& index, int role) const
     const int item = itemAt(index.row());
     switch (role) {
     case Qt::DisplayRole: return rows_->text(item, index.column());
+    case Qt::ToolTipRole: {
+        const QString tip = rows_->toolTip(item, index.column());
+        return tip.isEmpty() ? QVariant() : QVariant(tip);
+    }
     case Qt::TextAlignmentRole:
         return QVariant::fromValue(rows_->number(item, index.column()) ? Qt::AlignRight | Qt::AlignVCenter
                                                                         : Qt::AlignLeft | Qt::AlignVCenter);

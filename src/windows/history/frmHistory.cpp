@@ -55,6 +55,7 @@ QTableView* make_table(QWidget* parent, HistoryTableModel* model)
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     table->setWordWrap(false);
+    table->horizontalHeader()->setDefaultSectionSize(table->fontMetrics().horizontalAdvance(QStringLiteral("0,000,000.00")) + 8);
     return table;
 }
 
@@ -102,7 +103,8 @@ frmHistory::frmHistory(std::shared_ptr<const clsUserlist> users, const ImportSum
     }
     build_controls();
     show_period(kAllTime);
-    resize(980, 720);
+    for (QTableView* table : {tblUsers, tblFiles}) table->resizeColumnsToContents();
+    resize(1120, 760);
 }
 
 frmHistory::~frmHistory() = default;

@@ -93,7 +93,7 @@ QString FilePeriodRows::text_in(int item, int col, const QLocale& locale) const
 {
     const TransferHistory::FileFigures& f = figures(item);
     switch (col) {
-    case kFile: return grid_texts::shown_name(history_->file_name(f.file));
+    case kFile: return grid_texts::display_file_name(history_->file_name(f.file));
     case kSize: return grid_texts::megabytes(history_->file_size(f.file), locale);
     case kTransfers: return grid_texts::whole_number(f.transfers, locale);
     case kUsers: return grid_texts::whole_number(f.users, locale);
@@ -101,6 +101,17 @@ QString FilePeriodRows::text_in(int item, int col, const QLocale& locale) const
     case kLast: return shown_day(f.last);
     default: return {};
     }
+}
+
+QString FilePeriodRows::plain_text(int item, int col) const
+{
+    if (col == kFile) return QString::fromStdString(std::string(history_->file_name(figures(item).file)));
+    return text_in(item, col, plain_locale());
+}
+
+QString FilePeriodRows::toolTip(int item, int col) const
+{
+    return col == kFile ? grid_texts::shown_name(history_->file_name(figures(item).file)) : QString();
 }
 
 std::optional<double> FilePeriodRows::number(int item, int col) const

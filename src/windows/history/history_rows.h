@@ -39,8 +39,8 @@ private:
     QLocale locale_;
 };
 
-// The files uploaded in a period: file, size, transfers, distinct users, MB
-// sent, last date.
+// The files uploaded in a period: file (the name after its folders), size,
+// transfers, distinct users, MB sent, last date.
 class FilePeriodRows final : public HistoryRows {
 public:
     enum Column { kFile, kSize, kTransfers, kUsers, kSent, kLast, kColumns };
@@ -49,7 +49,9 @@ public:
     FilePeriodRows(std::shared_ptr<const TransferHistory> history, std::vector<TransferHistory::FileFigures> figures);
     int itemCount() const override { return static_cast<int>(figures_.size()); }
     QString text(int item, int col) const override { return text_in(item, col, locale_); }
-    QString plain_text(int item, int col) const override { return text_in(item, col, plain_locale()); }
+    // The file's whole logged path, for files and its tooltip.
+    QString plain_text(int item, int col) const override;
+    QString toolTip(int item, int col) const override;
     std::optional<double> number(int item, int col) const override;
 
     const TransferHistory::FileFigures& figures(int item) const { return figures_[static_cast<std::size_t>(item)]; }
