@@ -71,6 +71,19 @@ std::optional<DayNumber> day_from_text(std::string_view text) noexcept
     return day_number({*year, *month, *day});
 }
 
+std::optional<DayNumber> day_from_digits(std::uint32_t digits) noexcept
+{
+    const auto digit = [digits](int place) { return static_cast<int>((digits >> (4 * place)) & 0xF); };
+    for (int place = 0; place < 8; ++place) {
+        if (digit(place) > 9) return std::nullopt;
+    }
+    const int year = digit(7) * 1000 + digit(6) * 100 + digit(5) * 10 + digit(4);
+    const int month = digit(3) * 10 + digit(2);
+    const int day = digit(1) * 10 + digit(0);
+    if (month < 1 || month > 12 || day < 1 || day > days_in_month(year, month)) return std::nullopt;
+    return day_number({year, month, day});
+}
+
 std::string day_text(DayNumber day)
 {
     const CivilDate date = civil_date(day);

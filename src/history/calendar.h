@@ -26,6 +26,8 @@ CivilDate civil_date(DayNumber day) noexcept;
 // The day a "YYYY-MM-DD" text names; nothing when it is not a real date of
 // that shape.
 std::optional<DayNumber> day_from_text(std::string_view text) noexcept;
+// The same from its eight digits packed four bits each, first highest.
+std::optional<DayNumber> day_from_digits(std::uint32_t digits) noexcept;
 // "YYYY-MM-DD".
 std::string day_text(DayNumber day);
 

@@ -4,8 +4,8 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 #include <string>
-#include <unordered_map>
 
 namespace brimwold {
 
@@ -34,18 +34,99 @@ TransferHistory::DayTally tally_of_day(DayNumber day) noexcept
     return t;
 }
 
-struct NameAndSize {
-    std::string_view name;
-    double size;
-    bool operator==(const NameAndSize&) const = default;
+// Numbers files as they come: the same name and size, or the same hash, is
+// the same file. A flat table, as a million records pass through it.
+class FileNumbers {
+public:
+    // The file's number; a new file gets the next one.
+    std::uint32_t number(std::string_view name, double size, const std::string& tth)
+    {
+        const bool by_hash = !tth.empty();
+        const std::uint64_t hash = by_hash ? std::hash<std::string>{}(tth)
+                                           : std::hash<std::string_view>{}(name) ^ (std::hash<double>{}(size) * 0x9E3779B97F4A7C15ULL);
+        if ((keys_.size() + 1) * 2 > slots_.size()) grow();
+        const std::size_t mask = slots_.size() - 1;
+        for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
+            if (slots_[i] == 0) {
+                slots_[i] = static_cast<std::uint32_t>(keys_.size()) + 1;
+                Key key{hash, name, size, -1};
+                if (by_hash) {
+                    key.tth = static_cast<std::int32_t>(tths_.size());
+                    tths_.push_back(tth);
+                }
+                keys_.push_back(key);
+                return slots_[i] - 1;
+            }
+            const Key& key = keys_[slots_[i] - 1];
+            if (key.hash != hash || (key.tth >= 0) != by_hash) continue;
+            if (by_hash ? tths_[static_cast<std::size_t>(key.tth)] == tth : key.size == size && key.name == name) {
+                return slots_[i] - 1;
+            }
+        }
+    }
+
+private:
+    struct Key {
+        std::uint64_t hash;
+        std::string_view name;
+        double size;
+        std::int32_t tth; // in tths_, or -1 for a file known by name and size
+    };
+
+    void grow()
+    {
+        std::vector<std::uint32_t> slots(std::max<std::size_t>(1024, slots_.size() * 2));
+        const std::size_t mask = slots.size() - 1;
+        for (std::size_t k = 0; k < keys_.size(); ++k) {
+            std::size_t i = keys_[k].hash & mask;
+            while (slots[i] != 0) i = (i + 1) & mask;
+            slots[i] = static_cast<std::uint32_t>(k) + 1;
+        }
+        slots_.swap(slots);
+    }
+
+    std::vector<std::uint32_t> slots_; // a key's position + 1, or 0
+    std::vector<Key> keys_;
+    std::vector<std::string> tths_;
 };
 
-struct NameAndSizeHash {
-    std::size_t operator()(const NameAndSize& key) const noexcept
-    {
-        return std::hash<std::string_view>{}(key.name) ^ (std::hash<double>{}(key.size) * 0x9E3779B97F4A7C15ULL);
+// Every user's days together, by day: counted into an array of the days
+// between the first and last when that is not too long (a log may name the
+// year 1 or 9999), sorted otherwise.
+std::vector<TransferHistory::DayTally> every_day(const std::vector<TransferHistory::DayTally>& days)
+{
+    constexpr std::int64_t kLongestArray = 1 << 16; // about 180 years
+    DayNumber first = std::numeric_limits<DayNumber>::max();
+    DayNumber last = kUndated;
+    for (const TransferHistory::DayTally& t : days) {
+        if (t.day == kUndated) continue;
+        first = std::min(first, t.day);
+        last = std::max(last, t.day);
     }
-};
+    std::vector<TransferHistory::DayTally> merged;
+    if (last >= first && std::int64_t{last} - first >= kLongestArray) {
+        std::vector<TransferHistory::DayTally> sorted = days;
+        std::stable_sort(sorted.begin(), sorted.end(), by_day);
+        merge_equal_days(sorted, merged);
+        return merged;
+    }
+    TransferHistory::DayTally undated = tally_of_day(kUndated);
+    std::vector<TransferHistory::DayTally> by_number(last >= first ? static_cast<std::size_t>(last - first) + 1 : 0);
+    for (const TransferHistory::DayTally& t : days) {
+        if (t.day == kUndated) {
+            undated.add(t);
+        } else {
+            by_number[static_cast<std::size_t>(t.day - first)].add(t);
+        }
+    }
+    if (undated.uploads + undated.downloads > 0) merged.push_back(undated);
+    for (std::size_t i = 0; i < by_number.size(); ++i) {
+        if (by_number[i].uploads + by_number[i].downloads == 0) continue;
+        merged.push_back(by_number[i]);
+        merged.back().day = first + static_cast<DayNumber>(i);
+    }
+    return merged;
+}
 
 } // namespace
 
@@ -59,23 +140,19 @@ void TransferHistory::DayTally::add(const DayTally& other) noexcept
 
 TransferHistory::TransferHistory(const clsUserlist& users)
 {
-    std::unordered_map<NameAndSize, std::uint32_t, NameAndSizeHash> by_name;
-    std::unordered_map<std::string, std::uint32_t> by_hash;
+    FileNumbers numbers;
+    const std::string no_hash;
     const auto file_of = [&](const clsFileProperties& f, bool by_its_hash) {
-        const NameAndSize key{f.FileName(), f.sizeComp()};
-        if (by_its_hash) {
-            if (std::string hash = f.tth(); !hash.empty()) {
-                const auto [at, added] = by_hash.try_emplace(std::move(hash), static_cast<std::uint32_t>(files_.size()));
-                if (added) files_.push_back({key.name, key.size});
-                return at->second;
-            }
-        }
-        const auto [at, added] = by_name.try_emplace(key, static_cast<std::uint32_t>(files_.size()));
-        if (added) files_.push_back({key.name, key.size});
-        return at->second;
+        const std::uint32_t file = numbers.number(f.FileName(), f.sizeComp(), by_its_hash ? f.tth() : no_hash);
+        if (file == files_.size()) files_.push_back({f.FileName(), f.sizeComp()});
+        return file;
     };
 
     const std::int64_t count = users.numUsers();
+    std::size_t records = 0;
+    for (std::int64_t u = 0; u < count; ++u) records += static_cast<std::size_t>(users.user_index(u).filelist().filecount());
+    uploads_.reserve(records);
+    downloads_.reserve(records);
     user_begin_.reserve(static_cast<std::size_t>(count) + 1);
     user_begin_.push_back(0);
     std::vector<DayTally> transfers;
@@ -108,9 +185,10 @@ TransferHistory::TransferHistory(const clsUserlist& users)
     const auto transfer_by_day = [](const FileTransfer& a, const FileTransfer& b) { return a.day < b.day; };
     std::stable_sort(uploads_.begin(), uploads_.end(), transfer_by_day);
     std::stable_sort(downloads_.begin(), downloads_.end(), transfer_by_day);
-    std::vector<DayTally> every_day = days_;
-    std::stable_sort(every_day.begin(), every_day.end(), by_day);
-    merge_equal_days(every_day, all_days_);
+    uploads_.shrink_to_fit();
+    downloads_.shrink_to_fit();
+    days_.shrink_to_fit();
+    all_days_ = every_day(days_);
 }
 
 std::optional<DayNumber> TransferHistory::oldest_day() const noexcept
@@ -169,14 +247,17 @@ std::pair<std::size_t, std::size_t> TransferHistory::range_of(const std::vector<
     return {static_cast<std::size_t>(begin - transfers.begin()), static_cast<std::size_t>(end - transfers.begin())};
 }
 
-std::int64_t TransferHistory::distinct_files(const std::vector<FileTransfer>& transfers, Period period)
+std::int64_t TransferHistory::distinct_files(const std::vector<FileTransfer>& transfers, Period period) const
 {
     const auto [begin, end] = range_of(transfers, period);
-    std::vector<std::uint32_t> files;
-    files.reserve(end - begin);
-    for (std::size_t i = begin; i < end; ++i) files.push_back(transfers[i].file);
-    std::sort(files.begin(), files.end());
-    return std::unique(files.begin(), files.end()) - files.begin();
+    std::vector<bool> seen(files_.size());
+    std::int64_t distinct = 0;
+    for (std::size_t i = begin; i < end; ++i) {
+        if (seen[transfers[i].file]) continue;
+        seen[transfers[i].file] = true;
+        ++distinct;
+    }
+    return distinct;
 }
 
 TransferHistory::Totals TransferHistory::totals_in(Period period) const
@@ -227,24 +308,29 @@ std::vector<TransferHistory::FileFigures> TransferHistory::uploaded_files_in(Per
     // Each file's row, found by the file's number.
     std::vector<std::uint32_t> row_of(files_.size(), UINT32_MAX);
     std::vector<FileFigures> rows;
-    std::vector<std::uint64_t> file_and_user;
-    file_and_user.reserve(end - begin);
     for (std::size_t i = begin; i < end; ++i) {
         const FileTransfer& t = uploads_[i];
         if (row_of[t.file] == UINT32_MAX) {
             row_of[t.file] = static_cast<std::uint32_t>(rows.size());
             FileFigures row;
             row.file = t.file;
+            row.users = 1;
             rows.push_back(row);
         }
         FileFigures& row = rows[row_of[t.file]];
         ++row.transfers;
         row.bytes += t.bytes;
         row.last = std::max(row.last, t.day);
-        file_and_user.push_back((std::uint64_t{t.file} << 32) | t.user);
+    }
+    // Most files went once: only the others need their users counted.
+    std::vector<std::uint64_t> file_and_user;
+    for (std::size_t i = begin; i < end; ++i) {
+        const FileTransfer& t = uploads_[i];
+        if (rows[row_of[t.file]].transfers > 1) file_and_user.push_back((std::uint64_t{t.file} << 32) | t.user);
     }
     std::sort(file_and_user.begin(), file_and_user.end());
     const auto unique_end = std::unique(file_and_user.begin(), file_and_user.end());
+    for (auto it = file_and_user.begin(); it != unique_end; ++it) rows[row_of[static_cast<std::uint32_t>(*it >> 32)]].users = 0;
     for (auto it = file_and_user.begin(); it != unique_end; ++it) ++rows[row_of[static_cast<std::uint32_t>(*it >> 32)]].users;
     return rows;
 }

@@ -69,6 +69,7 @@ public:
     std::vector<FileFigures> uploaded_files_in(Period period) const;
     std::string_view file_name(std::uint32_t file) const { return files_[file].name; }
     double file_size(std::uint32_t file) const { return files_[file].size; }
+    std::uint32_t file_count() const noexcept { return static_cast<std::uint32_t>(files_.size()); }
     // The users who took the file in the period, in list order.
     std::vector<std::int64_t> users_of_file(std::uint32_t file, Period period) const;
 
@@ -87,7 +88,7 @@ private:
         double bytes = 0;
     };
     static std::pair<std::size_t, std::size_t> range_of(const std::vector<FileTransfer>& transfers, Period period);
-    static std::int64_t distinct_files(const std::vector<FileTransfer>& transfers, Period period);
+    std::int64_t distinct_files(const std::vector<FileTransfer>& transfers, Period period) const;
 
     // Each user's day tallies, by day: those of user u are
     // [user_begin_[u], user_begin_[u + 1]).

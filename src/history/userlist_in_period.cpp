@@ -6,7 +6,12 @@
 
 namespace brimwold {
 
-DayNumber record_day(const clsFileProperties& record) { return day_from_text(record.fdate()).value_or(kUndated); }
+// A date of the usual shape is kept as digits: any other is no day.
+DayNumber record_day(const clsFileProperties& record)
+{
+    const std::uint32_t digits = record.date_digits();
+    return digits == 0 ? kUndated : day_from_digits(digits).value_or(kUndated);
+}
 
 std::unique_ptr<clsUserlist> userlist_in_period(const clsUserlist& users, Period period)
 {

@@ -57,6 +57,9 @@ public:
     void set_ulordl(std::string_view let_ulORdl) noexcept { f_.direction_ = direction_from_word(let_ulORdl); }
     Direction direction() const noexcept { return f_.direction_; }
 
+    // The date "YYYY-MM-DD" as eight 4-bit digits, first highest (so they
+    // compare as the dates do); 0 when the date has another shape or none.
+    std::uint32_t date_digits() const noexcept { return f_.has_date_ ? f_.date_digits_ : 0; }
     // Dates and times are fixed-width; a longer text is cut, a shorter one kept as is.
     std::string fdate() const;
     void set_fdate(std::string_view ldate);

@@ -124,6 +124,27 @@ TEST(TransferHistory, BarsCoverEveryStepFromFirstToLast)
     EXPECT_TRUE(history.bars(kAllTime, Step::day, 3).empty());
 }
 
+// A log may name any year: the days far apart are counted all the same.
+TEST(TransferHistory, DaysFarApart)
+{
+    clsUserlist users;
+    add(users, "ann", Direction::upload, "a", 10, 10, "9999-12-31");
+    add(users, "bob", Direction::download, "b", 20, 20, "0001-01-01");
+    add(users, "ann", Direction::download, "c", 30, 30, "0001-01-01");
+    add(users, "cy", Direction::upload, "d", 40, 40, "2024-13-01"); // no such day
+    const TransferHistory history(users);
+    EXPECT_EQ(history.oldest_day(), day("0001-01-01"));
+    EXPECT_EQ(history.newest_day(), day("9999-12-31"));
+    const TransferHistory::Totals all = history.totals_in(kAllTime);
+    EXPECT_EQ(all.transfers(), 4);
+    EXPECT_EQ(all.sums.downloaded, 50);
+    const std::vector<TransferHistory::DayTally> years = history.bars(kAllTime, Step::year);
+    ASSERT_EQ(years.size(), 9999U);
+    EXPECT_EQ(years.front().downloaded, 50);
+    EXPECT_EQ(years.back().uploaded, 10);
+    EXPECT_EQ(history.users_in({day("0001-01-01"), day("0001-01-01")}).size(), 2U);
+}
+
 // Every user's figures over all time are the statistics passes' figures,
 // and every period's tallies add up to the records in it. Few days, so that
 // users next to each other share days.

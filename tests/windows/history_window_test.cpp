@@ -11,6 +11,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QMenuBar>
+#include <QStandardItemModel>
 #include <QTest>
 
 using namespace brimwold;
@@ -239,6 +240,28 @@ private slots:
         QCOMPARE(static_cast<int>(chart->bars().size()), 19);
         QCOMPARE(chart->barLabel(18), QString("Jun 2024"));
         QVERIFY(chart->barToolTip(18).contains("8.00 MB down in 1 transfers"));
+    }
+
+    void stepsOfTooManyBarsAreNotOffered()
+    {
+        const TempFolder far;
+        far.write("Uploads.log", crlf_lines({
+                                     "1990-01-01 12:00: a.mp3 uploaded to Ann, 1000 (1000), 1.00 kB/s, 0:00:01",
+                                     "2024-01-01 12:00: b.mp3 uploaded to Ann, 1000 (1000), 1.00 kB/s, 0:00:01",
+                                 }));
+        far.write("Downloads.log", "");
+        main_->folder = QString::fromStdString(far.path().string());
+        QVERIFY(main_->show_and_generate());
+        openHistory();
+        const auto offered = [this](int step) {
+            return static_cast<QStandardItemModel*>(h()->cboStep->model())->item(step)->isEnabled();
+        };
+        QVERIFY(!offered(0)); // 12,419 days
+        QVERIFY(offered(1) && offered(2) && offered(3));
+        QCOMPARE(h()->step(), Step::year);
+        choosePreset(1); // this year: one day
+        QVERIFY(offered(0));
+        QCOMPARE(h()->step(), Step::day);
     }
 
     void aClickOnABarNarrowsThePeriodAndBackReturns()

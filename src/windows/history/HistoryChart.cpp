@@ -50,6 +50,9 @@ void HistoryChart::setBars(std::vector<TransferHistory::DayTally> bars, Step ste
 {
     bars_ = std::move(bars);
     step_ = step;
+    double most = 0;
+    for (const TransferHistory::DayTally& bar : bars_) most = std::max({most, bar.uploaded, bar.downloaded});
+    top_ = round_up(most / kMegabyte);
     update();
 }
 
@@ -66,16 +69,9 @@ QColor HistoryChart::downloadColour() const
 QRect HistoryChart::plot_area() const
 {
     const QFontMetrics metrics(font());
-    const int left = metrics.horizontalAdvance(grid_texts::two_decimals(top_value(), locale_)) + 12;
+    const int left = metrics.horizontalAdvance(grid_texts::two_decimals(top_, locale_)) + 12;
     const int bottom = metrics.height() * 2 + 6; // step labels and the legend
     return QRect(left, metrics.height() / 2 + 4, std::max(1, width() - left - 8), std::max(1, height() - bottom - 8));
-}
-
-double HistoryChart::top_value() const
-{
-    double most = 0;
-    for (const TransferHistory::DayTally& bar : bars_) most = std::max({most, bar.uploaded, bar.downloaded});
-    return round_up(most / kMegabyte);
 }
 
 QRect HistoryChart::barRect(int bar) const
@@ -133,7 +129,7 @@ void HistoryChart::paintEvent(QPaintEvent*)
         return;
     }
     // The value axis: lines at round megabytes.
-    const double top = top_value();
+    const double top = top_;
     for (int tick = 0; tick <= kTicks; ++tick) {
         const int y = area.bottom() - area.height() * tick / kTicks;
         painter.setPen(grid);

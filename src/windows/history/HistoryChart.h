@@ -45,10 +45,10 @@ protected:
 
 private:
     QRect plot_area() const;
-    double top_value() const; // megabytes at the top of the axis
 
     std::vector<TransferHistory::DayTally> bars_;
     Step step_ = Step::day;
+    double top_ = 1; // megabytes at the top of the axis
     QLocale locale_;
 };
 

@@ -14,6 +14,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QSplitter>
+#include <QStandardItemModel>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -23,6 +24,8 @@ namespace brimwold {
 namespace {
 
 constexpr std::int64_t kMostBars = 120;
+// A step that would draw more bars than this is not offered.
+constexpr std::int64_t kMostBarsOffered = 5000;
 constexpr qint64 kJulianDayOf1970 = 2440588;
 
 QDate qdate_of(DayNumber day) { return QDate::fromJulianDay(kJulianDayOf1970 + day); }
@@ -285,9 +288,15 @@ void frmHistory::show_period(Period period)
     if (only_users_of_file_) cmdAllUsers_Click(); // the file's takers were those of the old period
     filter_users();
     txtFileSearch_Change();
-    if (automatic_step_ && totals.first) {
+    if (totals.first) {
         const QSignalBlocker quiet(cboStep);
-        cboStep->setCurrentIndex(static_cast<int>(finest_step(*totals.first, *totals.last, kMostBars)));
+        auto* steps = static_cast<QStandardItemModel*>(cboStep->model());
+        for (Step s : {Step::day, Step::week, Step::month, Step::year}) {
+            steps->item(static_cast<int>(s))->setEnabled(s == Step::year || steps_between(*totals.first, *totals.last, s) <= kMostBarsOffered);
+        }
+        if (automatic_step_ || !steps->item(cboStep->currentIndex())->isEnabled()) {
+            cboStep->setCurrentIndex(static_cast<int>(finest_step(*totals.first, *totals.last, kMostBars)));
+        }
     }
     show_chart();
     show_status();
@@ -314,20 +323,41 @@ void frmHistory::show_status()
 
 void frmHistory::filter_users()
 {
-    const QString needle = txtUserSearch->text().toCaseFolded();
+    const QString needle = txtUserSearch->text();
     if (needle.isEmpty() && !only_users_of_file_) {
         usersModel->setFilter({});
     } else {
-        usersModel->setFilter([this, needle](int item) {
-            const UserPeriodRows* rows = user_rows();
-            if (only_users_of_file_
-                && !std::binary_search(users_of_file_.begin(), users_of_file_.end(), rows->figures(item).user)) {
+        std::vector<bool> named = nickname_search().matching(needle);
+        usersModel->setFilter([this, named = std::move(named)](int item) {
+            const std::int64_t user = user_rows()->figures(item).user;
+            if (only_users_of_file_ && !std::binary_search(users_of_file_.begin(), users_of_file_.end(), user)) {
                 return false;
             }
-            return needle.isEmpty() || rows->folded_nickname(item).contains(needle);
+            return named[static_cast<std::size_t>(user)];
         });
     }
     show_status();
+}
+
+const NameSearch& frmHistory::nickname_search()
+{
+    if (!nicknames_) {
+        nicknames_ = std::make_unique<NameSearch>(static_cast<std::size_t>(users_->numUsers()), [this](std::size_t u) {
+            return std::string_view(users_->user_index(static_cast<std::int64_t>(u)).user());
+        });
+    }
+    return *nicknames_;
+}
+
+const NameSearch& frmHistory::file_name_search()
+{
+    if (!file_names_) {
+        const ScopedCursor busy(Qt::WaitCursor);
+        file_names_ = std::make_unique<NameSearch>(history_->file_count(), [this](std::size_t file) {
+            return history_->file_name(static_cast<std::uint32_t>(file));
+        });
+    }
+    return *file_names_;
 }
 
 void frmHistory::cboPeriod_Change()
@@ -390,11 +420,12 @@ void frmHistory::txtUserSearch_Change() { filter_users(); }
 
 void frmHistory::txtFileSearch_Change()
 {
-    const QString needle = txtFileSearch->text().toCaseFolded();
+    const QString needle = txtFileSearch->text();
     if (needle.isEmpty()) {
         filesModel->setFilter({});
     } else {
-        filesModel->setFilter([this, needle](int item) { return file_rows()->folded_name(item).contains(needle); });
+        std::vector<bool> named = file_name_search().matching(needle);
+        filesModel->setFilter([this, named = std::move(named)](int item) { return named[file_rows()->figures(item).file]; });
     }
     show_status();
 }

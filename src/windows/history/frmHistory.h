@@ -1,6 +1,7 @@
 #pragma once
 
 #include "HistoryTableModel.h"
+#include "name_search.h"
 #include "history/transfer_history.h"
 #include "log_import/import_run.h"
 #include "table_export.h"
@@ -104,6 +105,9 @@ private:
     void select_chart_user();
     void export_clicked(const HistoryTableModel& model, const QString& suggested);
     const UserPeriodRows* user_rows() const;
+    // The searches of nicknames and file names, made at the first search.
+    const NameSearch& nickname_search();
+    const NameSearch& file_name_search();
     const FilePeriodRows* file_rows() const;
 
     std::shared_ptr<const clsUserlist> users_;
@@ -117,6 +121,8 @@ private:
     bool only_users_of_file_ = false;
     bool selecting_ = false; // the program, not the user, selects a row
     SaveChooser choose_save_;
+    std::unique_ptr<NameSearch> nicknames_;  // by user
+    std::unique_ptr<NameSearch> file_names_; // by file number
 };
 
 } // namespace brimwold

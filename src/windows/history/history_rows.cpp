@@ -32,10 +32,6 @@ QStringList UserPeriodRows::headers()
 UserPeriodRows::UserPeriodRows(std::shared_ptr<const clsUserlist> users, std::vector<TransferHistory::UserFigures> figures)
     : users_(std::move(users)), figures_(std::move(figures))
 {
-    folded_.reserve(figures_.size());
-    for (const TransferHistory::UserFigures& f : figures_) {
-        folded_.push_back(QString::fromStdString(users_->user_index(f.user).user()).toCaseFolded());
-    }
 }
 
 QString UserPeriodRows::text_in(int item, int col, const QLocale& locale) const
@@ -82,11 +78,6 @@ FilePeriodRows::FilePeriodRows(std::shared_ptr<const TransferHistory> history,
                                std::vector<TransferHistory::FileFigures> figures)
     : history_(std::move(history)), figures_(std::move(figures))
 {
-}
-
-QString FilePeriodRows::folded_name(int item) const
-{
-    return QString::fromStdString(std::string(history_->file_name(figures(item).file))).toCaseFolded();
 }
 
 QString FilePeriodRows::text_in(int item, int col, const QLocale& locale) const

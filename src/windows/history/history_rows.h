@@ -27,15 +27,12 @@ public:
     std::optional<double> number(int item, int col) const override;
 
     const TransferHistory::UserFigures& figures(int item) const { return figures_[static_cast<std::size_t>(item)]; }
-    // The nickname case-folded, for the search.
-    const QString& folded_nickname(int item) const { return folded_[static_cast<std::size_t>(item)]; }
 
 private:
     QString text_in(int item, int col, const QLocale& locale) const;
 
     std::shared_ptr<const clsUserlist> users_;
     std::vector<TransferHistory::UserFigures> figures_;
-    std::vector<QString> folded_;
     QLocale locale_;
 };
 
@@ -55,7 +52,6 @@ public:
     std::optional<double> number(int item, int col) const override;
 
     const TransferHistory::FileFigures& figures(int item) const { return figures_[static_cast<std::size_t>(item)]; }
-    QString folded_name(int item) const;
 
 private:
     QString text_in(int item, int col, const QLocale& locale) const;

@@ -1,0 +1,106 @@
+// The history window on a million lines of 200,000 users, offscreen:
+//   bench/history_bench [--runs N]
+// Opening it (every record read once), then what a user changes: the
+// period, the step, the search, a sort. Medians of N runs.
+
+#include "answer_yes.h"
+#include "log_generator.h"
+#include "windows/frmMain.h"
+#include "windows/history/frmHistory.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace {
+
+using namespace brimwold;
+
+double median_ms(int runs, const std::function<void(int)>& act)
+{
+    std::vector<double> times;
+    for (int i = 0; i < runs; ++i) {
+        QElapsedTimer timer;
+        timer.start();
+        act(i);
+        QApplication::processEvents(); // what the change asks to repaint
+        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+void choose(QComboBox* box, int index)
+{
+    box->setCurrentIndex(index);
+    emit box->activated(index);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    int runs = 5;
+    for (int i = 1; i + 1 < argc; ++i) {
+        if (std::string(argv[i]) == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
+    }
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / "brimwold-history-bench";
+    std::filesystem::create_directories(folder);
+    bench::GeneratorOptions crowd;
+    crowd.lines = 1000000;
+    crowd.users = 200000;
+    crowd.even_users = true;
+    bench::generate_logs(folder, crowd);
+
+    frmMain window;
+    const QString path = QString::fromStdString(folder.string());
+    window.setFolderChooser([path](QWidget*, const QString&, const QString&) { return path; });
+    window.setPromptsFactory([](QWidget*) { return std::make_unique<bench::AnswerYes>(); });
+    window.cmdGenerate_Click();
+    std::filesystem::remove_all(folder);
+
+    QElapsedTimer opening;
+    opening.start();
+    window.mnuHistory_Click();
+    QApplication::processEvents();
+    const double open_ms = static_cast<double>(opening.nsecsElapsed()) / 1e6;
+    frmHistory& h = *window.historyWindow();
+    const int users = h.usersModel->rowCount();
+
+    const double presets = median_ms(runs, [&](int i) { choose(h.cboPeriod, 1 + i % 4); });
+    const double all = median_ms(runs, [&](int i) { choose(h.cboPeriod, i % 2 == 0 ? 0 : 2); });
+    choose(h.cboPeriod, 0);
+    const double step = median_ms(runs, [&](int i) { choose(h.cboStep, i % 4); });
+    const QStringList searches = {QStringLiteral("owl1"), QStringLiteral("user"), QStringLiteral("x"), QStringLiteral("9")};
+    // The first search of each table folds every name once.
+    const double first_user_search = median_ms(1, [&](int) { h.txtUserSearch->setText(QStringLiteral("a")); });
+    const double first_file_search = median_ms(1, [&](int) { h.txtFileSearch->setText(QStringLiteral("a")); });
+    h.txtFileSearch->clear();
+    const double search = median_ms(runs, [&](int i) { h.txtUserSearch->setText(searches[i % searches.size()]); });
+    h.txtUserSearch->clear();
+    const double file_search = median_ms(runs, [&](int i) { h.txtFileSearch->setText(searches[i % searches.size()]); });
+    h.txtFileSearch->clear();
+    const double sort_bytes = median_ms(runs, [&](int i) { h.tblUsers->sortByColumn(1, i % 2 ? Qt::AscendingOrder : Qt::DescendingOrder); });
+    const double sort_names = median_ms(runs, [&](int i) { h.tblUsers->sortByColumn(0, i % 2 ? Qt::AscendingOrder : Qt::DescendingOrder); });
+
+    std::printf("open the window, %d users:        %8.1f ms (one run)\n", users, open_ms);
+    std::printf("a preset (year, 12 months, 30, 7 days): %8.1f ms\n", presets);
+    std::printf("All and back:                       %8.1f ms\n", all);
+    std::printf("another step:                       %8.1f ms\n", step);
+    std::printf("first search of the users:          %8.1f ms (one run)\n", first_user_search);
+    std::printf("search the users:                   %8.1f ms\n", search);
+    std::printf("first search of the files:          %8.1f ms (one run)\n", first_file_search);
+    std::printf("search the files:                   %8.1f ms\n", file_search);
+    std::printf("sort the users by MB up:            %8.1f ms\n", sort_bytes);
+    std::printf("sort the users by nickname:         %8.1f ms\n", sort_names);
+    std::printf("(medians of %d runs)\n", runs);
+    return 0;
+}
