@@ -46,22 +46,26 @@ public:
                                            : std::hash<std::string_view>{}(name) ^ (std::hash<double>{}(size) * 0x9E3779B97F4A7C15ULL);
         if ((keys_.size() + 1) * 2 > slots_.size()) grow();
         const std::size_t mask = slots_.size() - 1;
+        // A slot holds the hash's high half beside the number, so a probe
+        // of another file rarely looks at its key.
+        const std::uint64_t high = hash & 0xFFFFFFFF00000000ULL;
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
-            if (slots_[i] == 0) {
-                slots_[i] = static_cast<std::uint32_t>(keys_.size()) + 1;
+            const std::uint64_t slot = slots_[i];
+            if (slot == 0) {
+                slots_[i] = high | (keys_.size() + 1);
                 Key key{hash, name, size, -1};
                 if (by_hash) {
                     key.tth = static_cast<std::int32_t>(tths_.size());
                     tths_.push_back(tth);
                 }
                 keys_.push_back(key);
-                return slots_[i] - 1;
+                return static_cast<std::uint32_t>(keys_.size() - 1);
             }
-            const Key& key = keys_[slots_[i] - 1];
+            if ((slot & 0xFFFFFFFF00000000ULL) != high) continue;
+            const auto number = static_cast<std::uint32_t>((slot & 0xFFFFFFFFULL) - 1);
+            const Key& key = keys_[number];
             if (key.hash != hash || (key.tth >= 0) != by_hash) continue;
-            if (by_hash ? tths_[static_cast<std::size_t>(key.tth)] == tth : key.size == size && key.name == name) {
-                return slots_[i] - 1;
-            }
+            if (by_hash ? tths_[static_cast<std::size_t>(key.tth)] == tth : key.size == size && key.name == name) return number;
         }
     }
 
@@ -75,17 +79,17 @@ private:
 
     void grow()
     {
-        std::vector<std::uint32_t> slots(std::max<std::size_t>(1024, slots_.size() * 2));
+        std::vector<std::uint64_t> slots(std::max<std::size_t>(1024, slots_.size() * 2));
         const std::size_t mask = slots.size() - 1;
         for (std::size_t k = 0; k < keys_.size(); ++k) {
             std::size_t i = keys_[k].hash & mask;
             while (slots[i] != 0) i = (i + 1) & mask;
-            slots[i] = static_cast<std::uint32_t>(k) + 1;
+            slots[i] = (keys_[k].hash & 0xFFFFFFFF00000000ULL) | (k + 1);
         }
         slots_.swap(slots);
     }
 
-    std::vector<std::uint32_t> slots_; // a key's position + 1, or 0
+    std::vector<std::uint64_t> slots_; // the hash's high half | the number + 1; 0 when free
     std::vector<Key> keys_;
     std::vector<std::string> tths_;
 };
@@ -156,12 +160,23 @@ TransferHistory::TransferHistory(const clsUserlist& users)
     user_begin_.reserve(static_cast<std::size_t>(count) + 1);
     user_begin_.push_back(0);
     std::vector<DayTally> transfers;
+    // Lines come day by day: the last date's day is usually the next one's.
+    std::uint32_t last_digits = 0;
+    DayNumber last_day = kUndated;
+    const auto day_of = [&](const clsFileProperties& f) {
+        const std::uint32_t digits = f.date_digits();
+        if (digits != last_digits) {
+            last_digits = digits;
+            last_day = record_day(f);
+        }
+        return last_day;
+    };
     for (std::int64_t u = 0; u < count; ++u) {
         transfers.clear();
         const auto user = static_cast<std::uint32_t>(u);
         users.user_index(u).filelist().for_each_file([&](const clsFileProperties& f) {
             DayTally t;
-            t.day = record_day(f);
+            t.day = day_of(f);
             const double bytes = f.theory_size();
             switch (f.direction()) {
             case Direction::upload:

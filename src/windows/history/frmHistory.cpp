@@ -104,6 +104,12 @@ frmHistory::frmHistory(std::shared_ptr<const clsUserlist> users, const ImportSum
         const ScopedCursor busy(Qt::WaitCursor); // every record is read once
         history_ = history_of(users_);
     }
+    // The history is only read from here on, so another thread may read it too.
+    file_names_ = std::async(std::launch::async, [history = history_] {
+                      return std::shared_ptr<const NameSearch>(std::make_shared<NameSearch>(
+                          history->file_count(),
+                          [&history](std::size_t file) { return history->file_name(static_cast<std::uint32_t>(file)); }));
+                  }).share();
     build_controls();
     show_period(kAllTime);
     for (QTableView* table : {tblUsers, tblFiles}) table->resizeColumnsToContents();
@@ -351,13 +357,11 @@ const NameSearch& frmHistory::nickname_search()
 
 const NameSearch& frmHistory::file_name_search()
 {
-    if (!file_names_) {
+    if (file_names_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         const ScopedCursor busy(Qt::WaitCursor);
-        file_names_ = std::make_unique<NameSearch>(history_->file_count(), [this](std::size_t file) {
-            return history_->file_name(static_cast<std::uint32_t>(file));
-        });
+        file_names_.wait();
     }
-    return *file_names_;
+    return *file_names_.get();
 }
 
 void frmHistory::cboPeriod_Change()

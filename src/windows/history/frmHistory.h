@@ -16,6 +16,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <future>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -121,8 +122,10 @@ private:
     bool only_users_of_file_ = false;
     bool selecting_ = false; // the program, not the user, selects a row
     SaveChooser choose_save_;
-    std::unique_ptr<NameSearch> nicknames_;  // by user
-    std::unique_ptr<NameSearch> file_names_; // by file number
+    std::unique_ptr<NameSearch> nicknames_; // by user
+    // By file number: made on another thread as the window opens, as a
+    // million names take a moment.
+    std::shared_future<std::shared_ptr<const NameSearch>> file_names_;
 };
 
 } // namespace brimwold
