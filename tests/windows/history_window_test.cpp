@@ -264,6 +264,20 @@ private slots:
         QCOMPARE(h()->step(), Step::day);
     }
 
+    // Bars stand out from the chart's background in light and dark palettes.
+    void barsAreReadableOnLightAndDark()
+    {
+        HistoryChart chart;
+        for (const QColor& base : {QColor(Qt::white), QColor(0x20, 0x20, 0x20)}) {
+            QPalette palette = chart.palette();
+            palette.setColor(QPalette::Base, base);
+            chart.setPalette(palette);
+            for (const QColor& bar : {chart.uploadColour(), chart.downloadColour()}) {
+                QVERIFY2(std::abs(bar.lightnessF() - base.lightnessF()) > 0.3, qPrintable(bar.name() + " on " + base.name()));
+            }
+        }
+    }
+
     void aClickOnABarNarrowsThePeriodAndBackReturns()
     {
         QVERIFY(main_->show_and_generate());

@@ -113,7 +113,7 @@ frmHistory::frmHistory(std::shared_ptr<const clsUserlist> users, const ImportSum
     build_controls();
     show_period(kAllTime);
     for (QTableView* table : {tblUsers, tblFiles}) table->resizeColumnsToContents();
-    resize(1120, 760);
+    resize(1180, 760);
 }
 
 frmHistory::~frmHistory() = default;
@@ -199,6 +199,8 @@ void frmHistory::build_controls()
     files_layout->addWidget(tblFiles, 1, 0, 1, 2);
     splitter->addWidget(users_box);
     splitter->addWidget(files_box);
+    splitter->setStretchFactor(0, 3);
+    splitter->setStretchFactor(1, 2);
     layout->addWidget(splitter, 3);
 
     lblStatus = new QLabel(this);
