@@ -3,8 +3,8 @@
 // Opening it (every record read once), then what a user changes: the
 // period, the step, the search, a sort. Medians of N runs.
 
-#include "answer_yes.h"
 #include "log_generator.h"
+#include "window_bench_support.h"
 #include "windows/frmMain.h"
 #include "windows/history/frmHistory.h"
 
@@ -21,20 +21,7 @@
 namespace {
 
 using namespace brimwold;
-
-double median_ms(int runs, const std::function<void(int)>& act)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        act(i);
-        QApplication::processEvents(); // what the change asks to repaint
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    std::sort(times.begin(), times.end());
-    return times[times.size() / 2];
-}
+using bench::median_ms;
 
 void choose(QComboBox* box, int index)
 {
@@ -48,10 +35,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    int runs = 5;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::string(argv[i]) == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
-    }
+    const int runs = bench::runs_argument(argc, argv);
     const std::filesystem::path folder = std::filesystem::temp_directory_path() / "brimwold-history-bench";
     std::filesystem::create_directories(folder);
     bench::GeneratorOptions crowd;
@@ -60,11 +44,8 @@ int main(int argc, char** argv)
     crowd.even_users = true;
     bench::generate_logs(folder, crowd);
 
-    frmMain window;
-    const QString path = QString::fromStdString(folder.string());
-    window.setFolderChooser([path](QWidget*, const QString&, const QString&) { return path; });
-    window.setPromptsFactory([](QWidget*) { return std::make_unique<bench::AnswerYes>(); });
-    window.cmdGenerate_Click();
+    const std::unique_ptr<frmMain> loaded = bench::loaded_window(folder);
+    frmMain& window = *loaded;
     std::filesystem::remove_all(folder);
 
     QElapsedTimer opening;

@@ -4,8 +4,8 @@
 // size and date, Generate on a million lines of 200,000 users, and sorting
 // those users by nickname. Medians of N runs.
 
-#include "answer_yes.h"
 #include "log_generator.h"
+#include "window_bench_support.h"
 #include "windows/frmMain.h"
 #include "windows/frmUserFiles.h"
 
@@ -23,37 +23,8 @@ namespace {
 
 using namespace brimwold;
 
-using bench::AnswerYes;
-
-// A main window loaded with the logs of `folder`.
-std::unique_ptr<frmMain> loaded_window(const std::filesystem::path& folder)
-{
-    auto window = std::make_unique<frmMain>();
-    const QString path = QString::fromStdString(folder.string());
-    window->setFolderChooser([path](QWidget*, const QString&, const QString&) { return path; });
-    window->setPromptsFactory([](QWidget*) { return std::make_unique<AnswerYes>(); });
-    window->cmdGenerate_Click();
-    return window;
-}
-
-double median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
-}
-
-template <typename Act>
-double median_ms(int runs, Act&& act)
-{
-    std::vector<double> times;
-    for (int i = 0; i < runs; ++i) {
-        QElapsedTimer timer;
-        timer.start();
-        act();
-        times.push_back(static_cast<double>(timer.nsecsElapsed()) / 1e6);
-    }
-    return median(times);
-}
+using bench::loaded_window;
+using bench::median_ms;
 
 // Sorts `grid` by column `col` the way the pop-up menu does.
 void sort_grid(FlexGrid& grid, int col, bool ascending)
@@ -68,10 +39,7 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    int runs = 5;
-    for (int i = 1; i + 1 < argc; ++i) {
-        if (std::string(argv[i]) == "--runs") runs = std::max(1, std::atoi(argv[i + 1]));
-    }
+    const int runs = bench::runs_argument(argc, argv);
     const std::filesystem::path base = std::filesystem::temp_directory_path() / "brimwold-window-bench";
 
     // One user with 283,000 uploads: every line of the upload log is his.
@@ -82,15 +50,15 @@ int main(int argc, char** argv)
     big_list.users = 1;
     bench::generate_logs(one_user, big_list);
     const std::unique_ptr<frmMain> window = loaded_window(one_user);
-    const double view_files = median_ms(runs, [&] {
+    const double view_files = median_ms(runs, [&](int) {
         window->cmdViewFiles_Click();
         window->fileListWindow()->hide();
     });
     FlexGrid& files = *window->fileListWindow()->fgUserFiles;
     const int rows = files.Rows() - 1;
-    const double by_name = median_ms(runs, [&] { sort_grid(files, 0, true); });
-    const double by_size = median_ms(runs, [&] { sort_grid(files, 6, false); });
-    const double by_date = median_ms(runs, [&] { sort_grid(files, 4, true); });
+    const double by_name = median_ms(runs, [&](int) { sort_grid(files, 0, true); });
+    const double by_size = median_ms(runs, [&](int) { sort_grid(files, 6, false); });
+    const double by_date = median_ms(runs, [&](int) { sort_grid(files, 4, true); });
 
     // 200,000 distinct users.
     const std::filesystem::path many_users = base / "many-users";
@@ -105,7 +73,7 @@ int main(int argc, char** argv)
     const std::unique_ptr<frmMain> crowded = loaded_window(many_users);
     const double generate_ms = static_cast<double>(generate.nsecsElapsed()) / 1e6;
     const int users = crowded->fgUsers->Rows() - 1;
-    const double users_by_nickname = median_ms(runs, [&] { sort_grid(*crowded->fgUsers, 0, true); });
+    const double users_by_nickname = median_ms(runs, [&](int) { sort_grid(*crowded->fgUsers, 0, true); });
     std::filesystem::remove_all(base);
 
     std::printf("View Files, %d records:            %8.1f ms\n", rows, view_files);

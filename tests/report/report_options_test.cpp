@@ -1,5 +1,6 @@
 #include "report/report.h"
 
+#include "support/report_run.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -15,25 +16,13 @@ namespace brimwold {
 namespace {
 
 using testing::crlf_lines;
+using testing::kEnglish;
+using testing::kGerman;
 using testing::TempFolder;
 
-const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
-const QLocale kGerman(QLocale::German, QLocale::Germany);
+using Result = testing::ReportResult;
 
-struct Result {
-    int code;
-    std::string out, err;
-};
-
-Result report(const QLocale& locale, std::vector<std::string> args)
-{
-    const QLocale before;
-    QLocale::setDefault(locale);
-    std::ostringstream out, err;
-    const int code = run_report(args, out, err);
-    QLocale::setDefault(before);
-    return {code, out.str(), err.str()};
-}
+Result report(const QLocale& locale, const std::vector<std::string>& args) { return testing::run_report_in(locale, args); }
 
 // Transfers on both sides of midnight between two ISO weeks (Sunday
 // 2004-02-01, Monday 2004-02-02), none in March, one in April.

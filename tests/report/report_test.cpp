@@ -2,6 +2,7 @@
 
 #include "model/clsFileList.h"
 
+#include "support/report_run.h"
 #include "support/temp_folder.h"
 #include "support/unprivileged.h"
 
@@ -19,6 +20,8 @@ namespace brimwold {
 namespace {
 
 using testing::crlf_lines;
+using testing::kEnglish;
+using testing::kGerman;
 using testing::TempFolder;
 
 const std::string kUploads = crlf_lines({
@@ -31,24 +34,9 @@ const std::string kDownloads = crlf_lines({
     "2004-02-13 23:10: C:\\DC++\\Big Archive.zip downloaded from NightOwl, 629145600 (419430400), 1.25 MiB/s, 26:48:29",
 });
 
-struct Result {
-    int code;
-    std::string out, err;
-};
+using Result = testing::ReportResult;
 
-// Runs the report in a fixed locale.
-Result report(const QLocale& locale, std::vector<std::string> args)
-{
-    const QLocale before;
-    QLocale::setDefault(locale);
-    std::ostringstream out, err;
-    const int code = run_report(args, out, err);
-    QLocale::setDefault(before);
-    return {code, out.str(), err.str()};
-}
-
-const QLocale kEnglish(QLocale::English, QLocale::UnitedStates);
-const QLocale kGerman(QLocale::German, QLocale::Germany);
+Result report(const QLocale& locale, const std::vector<std::string>& args) { return testing::run_report_in(locale, args); }
 
 TEST(report, AllUsersAndTotals)
 {
