@@ -109,7 +109,8 @@ std::string unpack_tth(std::string_view bits)
     for (char& c : tth) {
         unsigned value = 0;
         for (int b = 0; b < 5; ++b, ++bit) {
-            value = (value << 1) | ((static_cast<unsigned char>(bits[bit / 8]) >> (7 - bit % 8)) & 1U);
+            const unsigned byte = static_cast<unsigned char>(bits[bit / 8]);
+            value = (value << 1) | ((byte >> (7U - static_cast<unsigned>(bit % 8))) & 1U);
         }
         c = kBase32Alphabet[value];
     }

@@ -9,6 +9,7 @@
 #include "model/display_escape.h"
 #include "model/run_both.h"
 #include "progress_line.h"
+#include "version.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -19,6 +19,13 @@
 #include "window_parts.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QProcess>
+#include <QTimer>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QMenuBar>
@@ -60,6 +67,14 @@ void write_statistics(FlexGrid* grid, const std::array<grid_texts::StatisticsRow
     }
 }
 
+// The one local folder a drag brings, or empty.
+QString dropped_folder(const QMimeData* data)
+{
+    if (!data || !data->hasUrls() || data->urls().size() != 1 || !data->urls().front().isLocalFile()) return {};
+    const QString path = data->urls().front().toLocalFile();
+    return QFileInfo(path).isDir() ? path : QString();
+}
+
 } // namespace
 
 frmMain::frmMain(QWidget* parent)
@@ -67,12 +82,14 @@ frmMain::frmMain(QWidget* parent)
       choose_folder_([](QWidget* owner, const QString& title, const QString& start) {
           return browse_for_folder(owner, title, start);
       }),
-      make_prompts_([](QWidget* owner) { return std::make_unique<MessageBoxPrompts>(owner); })
+      make_prompts_([](QWidget* owner) { return std::make_unique<MessageBoxPrompts>(owner); }),
+      launch_window_([](const QString& program) { return QProcess::startDetached(program, {}); })
 {
     setWindowTitle(QStringLiteral("Brimwold v1.01arses"));
     use_design_font(this);
     build_controls();
     build_menus();
+    setAcceptDrops(true); // a log folder dropped before anything is loaded
     // Form_Load
     data_loaded_ = false;
     init_grids();
@@ -194,6 +211,9 @@ void frmMain::fit_link_label()
 void frmMain::build_menus()
 {
     File = menuBar()->addMenu(QStringLiteral("&File"));
+    mnuNewWindow = File->addAction(QStringLiteral("&New Window"));
+    mnuNewWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
+    connect(mnuNewWindow, &QAction::triggered, this, &frmMain::mnuNewWindow_Click);
     mnuExit = File->addAction(QStringLiteral("E&xit"));
     View = menuBar()->addMenu(QStringLiteral("&View"));
     mnuHistory = View->addAction(QStringLiteral("&History..."));
@@ -271,6 +291,18 @@ void frmMain::cmdGenerate_Click()
     if (folder.isEmpty()) return;
     // The chooser's place is painted again before the import keeps the window busy.
     repaint();
+    load_chosen_folder(folder);
+}
+
+void frmMain::openFolder(const QString& folder)
+{
+    if (data_loaded_ || load_) return;
+    userlist_ = std::make_unique<clsUserlist>();
+    load_chosen_folder(folder);
+}
+
+void frmMain::load_chosen_folder(const QString& folder)
+{
     // Big logs take a moment; the boxes put the arrow back while they ask.
     const ScopedCursor busy(Qt::WaitCursor);
     std::unique_ptr<ImportPrompts> prompts = make_prompts_(this);
@@ -475,6 +507,22 @@ void frmMain::mnuHistory_Click()
     history_->show();
     history_->raise();
     history_->activateWindow();
+}
+
+void frmMain::mnuNewWindow_Click() { launch_window_(QCoreApplication::applicationFilePath()); }
+
+void frmMain::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!data_loaded_ && !load_ && !dropped_folder(event->mimeData()).isEmpty()) event->acceptProposedAction();
+}
+
+void frmMain::dropEvent(QDropEvent* event)
+{
+    const QString folder = dropped_folder(event->mimeData());
+    if (folder.isEmpty() || data_loaded_ || load_) return;
+    event->acceptProposedAction();
+    // The drop is over before the load asks anything.
+    QTimer::singleShot(0, this, [this, folder] { openFolder(folder); });
 }
 
 void frmMain::cmdQuit_Click() { end_program(); }

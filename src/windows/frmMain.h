@@ -38,7 +38,14 @@ public:
     explicit frmMain(QWidget* parent = nullptr);
     ~frmMain() override;
 
+    // Starts another instance of the program; whether it started.
+    using WindowLauncher = std::function<bool(const QString& program)>;
+
     void setFolderChooser(FolderChooser chooser) { choose_folder_ = std::move(chooser); }
+    void setWindowLauncher(WindowLauncher launcher) { launch_window_ = std::move(launcher); }
+    // Loads `folder` as Generate does after the chooser, unless a folder is
+    // loaded or loading (a folder given at start or dropped on the window).
+    void openFolder(const QString& folder);
     void setPromptsFactory(PromptsFactory factory) { make_prompts_ = std::move(factory); }
     // Tests: the progress dialog's delay, and a look at each load as it starts.
     void setProgressDelay(int ms) { progress_delay_ms_ = ms; }
@@ -83,6 +90,7 @@ public:
     QLabel* lblImportSummary;
     QPushButton* cmdSkippedLines;
     QMenu* File;
+    QAction* mnuNewWindow;
     QAction* mnuExit;
     QMenu* View;
     QAction* mnuHistory;
@@ -102,6 +110,7 @@ public slots:
     void mnuExit_Click();
     void mnuAbout_Click();
     void mnuHistory_Click();
+    void mnuNewWindow_Click();
     void lblemailto_Click() { Hyperlink_Click(); }
     void cmdViewFiles_Click();
     void cmdSkippedLines_Click();
@@ -119,9 +128,12 @@ public slots:
 protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void build_controls();
+    void load_chosen_folder(const QString& folder);
     void build_menus();
     void fit_link_label();
     void init_grids();
@@ -135,6 +147,7 @@ private:
     ImportSummary summary_;
     FolderChooser choose_folder_;
     PromptsFactory make_prompts_;
+    WindowLauncher launch_window_;
     FolderLoad* load_ = nullptr;
     bool quit_after_load_ = false;
     int progress_delay_ms_ = -1;

@@ -87,12 +87,14 @@ private slots:
         QCOMPARE(w.fgUserStats->geometry(), QRect(pixels(120, &w), pixels(240, &w), pixels(4575, &w), pixels(2295, &w)));
         QCOMPARE(w.cmdQuit->geometry(), QRect(pixels(5280, &w), pixels(6600, &w), pixels(1335, &w), pixels(375, &w)));
 
-        // Menu bar: File > Exit, View > History..., and About as an item of
-        // the bar itself.
+        // Menu bar: File > New Window and Exit, View > History..., and About
+        // as an item of the bar itself.
         const QList<QAction*> bar = w.menuBar()->actions();
         QCOMPARE(bar.size(), 3);
         QCOMPARE(bar[0]->text(), QString("&File"));
-        QCOMPARE(bar[0]->menu()->actions().first()->text(), QString("E&xit"));
+        QCOMPARE(bar[0]->menu()->actions().size(), 2);
+        QCOMPARE(bar[0]->menu()->actions().first()->text(), QString("&New Window"));
+        QCOMPARE(bar[0]->menu()->actions().last()->text(), QString("E&xit"));
         QCOMPARE(bar[1]->text(), QString("&View"));
         QCOMPARE(bar[2]->text(), QString("About"));
         QVERIFY(bar[2]->menu() == nullptr);
