@@ -1,11 +1,15 @@
-// brimwold-screenshot [--history] OUTPUT.png [FOLDER]: the main window (or
-// the history window) with FOLDER's logs loaded (examples/logs by default),
-// as a picture for the README.
+// brimwold-screenshot [--dark] [--files | --history] OUTPUT.png [FOLDER]: the
+// main window (or the first user's file list, or the history window) with
+// FOLDER's logs loaded (examples/logs by default), in the Fusion style with a
+// light or dark palette, as a picture for the README.
 
+#include "windows/contrast.h"
 #include "windows/frmMain.h"
+#include "windows/frmUserFiles.h"
 #include "windows/history/frmHistory.h"
 
 #include <QApplication>
+#include <QStyle>
 #include <QPixmap>
 
 #include <iostream>
@@ -26,12 +30,17 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QStringList args = QApplication::arguments();
     args.removeFirst();
-    const bool history = !args.isEmpty() && args.front() == QStringLiteral("--history");
-    if (history) args.removeFirst();
-    if (args.isEmpty()) {
-        std::cerr << "usage: brimwold-screenshot [--history] OUTPUT.png [FOLDER]\n";
+    const auto option = [&args](const QString& name) { return args.removeAll(name) > 0; };
+    const bool dark = option(QStringLiteral("--dark"));
+    const bool files = option(QStringLiteral("--files"));
+    const bool history = option(QStringLiteral("--history"));
+    if (args.isEmpty() || args.front().startsWith(u'-') || (files && history)) {
+        std::cerr << "usage: brimwold-screenshot [--dark] [--files | --history] OUTPUT.png [FOLDER]\n";
         return 2;
     }
+    // The same style in both, so only the palette differs.
+    QApplication::setStyle(QStringLiteral("Fusion"));
+    QApplication::setPalette(dark ? brimwold::dark_palette() : QApplication::style()->standardPalette());
     const QString output = args[0];
     const QString folder = args.size() > 1 ? args[1] : QStringLiteral("examples/logs");
     brimwold::frmMain window;
@@ -47,6 +56,9 @@ int main(int argc, char** argv)
     if (history) {
         window.mnuHistory_Click();
         shown = window.historyWindow();
+    } else if (files) {
+        window.cmdViewFiles_Click();
+        shown = window.fileListWindow();
     }
     QApplication::processEvents();
     if (!shown->grab().save(output)) {

@@ -1,6 +1,7 @@
 #include "frmMain.h"
 
 #include "ClickableLabel.h"
+#include "contrast.h"
 #include "client_settings/client_settings.h"
 #include "design_sizes.h"
 #include "FolderLoad.h"
@@ -111,17 +112,15 @@ void frmMain::build_controls()
     setCentralWidget(client);
     client->setFixedSize(twips_to_pixels(10200, client), twips_to_pixels(7110, client));
 
-    const QColor window_colour = palette().color(QPalette::Base);
     frmUL = make_frame(client, QStringLiteral("User List"), {120, 120, 4935, 6855},
                        QStringLiteral("A magnificent frame, if i do say so sir."));
     fgUsers = make_grid(frmUL, QStringLiteral("fgUsers"), 30, 5, 1, 0, {120, 240, 4695, 6495},
-                        QStringLiteral("A fine list of users indeed. Right click to explore vast treasures!"),
-                        window_colour);
+                        QStringLiteral("A fine list of users indeed. Right click to explore vast treasures!"));
 
     frmUserInfo = make_frame(client, QStringLiteral("User Statistics"), {5280, 120, 4815, 2655},
                              QStringLiteral("A frame that can stand the test of time."));
     fgUserStats = make_grid(frmUserInfo, QStringLiteral("fgUserStats"), 6, 4, 1, 1, {120, 240, 4575, 2295},
-                            QStringLiteral("Have  at you!"), window_colour);
+                            QStringLiteral("Have  at you!"));
     cmdViewFiles = new QPushButton(QStringLiteral("View Files"), frmUserInfo);
     place(cmdViewFiles, 3120, 1920, design::kButtonWidth, 375);
     cmdViewFiles->setToolTip(QStringLiteral("The Hurt Locker resides in here."));
@@ -130,7 +129,7 @@ void frmMain::build_controls()
     frmTotalstats = make_frame(client, QStringLiteral("Total Statistics"), {5280, 2880, 4815, 3135},
                                QStringLiteral("Another sturdy frame."));
     fgTotalStats = make_grid(frmTotalstats, QStringLiteral("fgTotalStats"), 8, 4, 1, 1, {120, 240, 4575, 2775},
-                             QStringLiteral("Impressive, no?"), Qt::white);
+                             QStringLiteral("Impressive, no?"));
 
     cmdGenerate = new QPushButton(QStringLiteral("&Generate"), client);
     place(cmdGenerate, 5280, 6120, design::kButtonWidth, 375);
@@ -157,7 +156,9 @@ void frmMain::build_controls()
     link_font.setUnderline(true);
     lblemailto->setFont(link_font);
     QPalette link_palette = lblemailto->palette();
-    link_palette.setColor(QPalette::WindowText, QColor(0, 0, 255));
+    // Blue on a light window; the theme's link colour on a dark one.
+    link_palette.setColor(QPalette::WindowText,
+                          is_dark(palette().color(QPalette::Window)) ? palette().color(QPalette::Link) : QColor(0, 0, 255));
     lblemailto->setPalette(link_palette);
     lblemailto->raise();
     fit_link_label();

@@ -25,7 +25,7 @@ frmSkippedLines::frmSkippedLines(QWidget* main_window) : QWidget(main_window, Qt
     lblSummary->setWordWrap(true);
     // Placed by the layout below, not by its twips.
     fgSkipped = make_grid(this, QStringLiteral("fgSkipped"), 1, 4, 1, 0, {0, 0, 1440, 1440},
-                          QStringLiteral("Right click to copy or sort."), palette().color(QPalette::Base));
+                          QStringLiteral("Right click to copy or sort."));
     set_grid_colours(fgSkipped);
     fgSkipped->setColWidth(kLogColumn, 1500);
     fgSkipped->setColWidth(kLineColumn, 800);

@@ -27,7 +27,7 @@ frmUserFiles::frmUserFiles(QWidget* main_window) : QWidget(main_window, Qt::Wind
 
     frmFileList = make_frame(this, QStringLiteral("File List"), {120, 120, 10455, 4575}, QStringLiteral("Yes, a good frame."));
     fgUserFiles = make_grid(frmFileList, QStringLiteral("fgUserFiles"), 20, 7, 1, 0, {120, 240, 10215, 3735},
-                            QStringLiteral("Ah, a list of files, good find sir."), palette().color(QPalette::Base));
+                            QStringLiteral("Ah, a list of files, good find sir."));
     cmbUlOrDL = new QComboBox(frmFileList);
     cmbUlOrDL->addItems({QStringLiteral("Uploads"), QStringLiteral("Downloads")});
     place(cmbUlOrDL, 8640, 4080, design::kDropDownWidth, 315);

@@ -81,13 +81,13 @@ QGroupBox* make_frame(QWidget* parent, const QString& title, QRect twips, const 
 }
 
 FlexGrid* make_grid(QWidget* parent, const QString& name, int rows, int cols, int fixed_rows, int fixed_cols,
-                    QRect twips, const QString& tooltip, const QColor& back)
+                    QRect twips, const QString& tooltip)
 {
     auto* grid = new FlexGrid(rows, cols, fixed_rows, fixed_cols, parent);
     grid->setObjectName(name);
     place(grid, twips.x(), twips.y(), twips.width(), twips.height());
     grid->setToolTip(tooltip);
-    grid->setBackColor(back);
+    grid->setBackColor(kCellBack);
     grid->setFixedColors(parent->palette().color(QPalette::Button), parent->palette().color(QPalette::ButtonText));
     return grid;
 }

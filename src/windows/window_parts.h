@@ -13,6 +13,8 @@ namespace brimwold {
 inline const QColor kSelectedBack(95, 95, 143);
 inline const QColor kSelectedText(192, 189, 215);
 inline const QColor kCellText(45, 45, 143);
+// Ordinary cells are white whatever the theme: their text is the dark blue above.
+inline const QColor kCellBack(Qt::white);
 
 // The point size of the windows' font: the designed 8.25, or the largest
 // size below it at which every fixed text (headers, labels, captions) fits
@@ -36,10 +38,10 @@ void use_design_font(QWidget* window);
 // A titled frame at a position in twips.
 QGroupBox* make_frame(QWidget* parent, const QString& title, QRect twips, const QString& tooltip);
 
-// A grid at a position in twips, with ordinary cells on `back` and the fixed
+// A grid at a position in twips, with ordinary cells white and the fixed
 // cells in the system's button colours.
 FlexGrid* make_grid(QWidget* parent, const QString& name, int rows, int cols, int fixed_rows, int fixed_cols,
-                    QRect twips, const QString& tooltip, const QColor& back);
+                    QRect twips, const QString& tooltip);
 
 // Selected cells and text in the colours every grid uses.
 void set_grid_colours(FlexGrid* grid);

@@ -1,5 +1,7 @@
 #include "GridModel.h"
 
+#include "windows/contrast.h"
+
 #include "text_order.h"
 
 #include <QFont>
@@ -52,6 +54,7 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         if (row == special_row_ && col == special_col_) return special_back_;
         return isFixed(row, col) ? fixed_back_ : back_;
     case Qt::ForegroundRole:
+        if (row == special_row_ && col == special_col_) return special_fore_;
         return isFixed(row, col) ? fixed_fore_ : fore_;
     default:
         return {};
@@ -254,6 +257,7 @@ void GridModel::setColours(QColor back, QColor fore, QColor fixed_back, QColor f
     fore_ = fore;
     fixed_back_ = fixed_back;
     fixed_fore_ = fixed_fore;
+    if (special_row_ >= 0) special_fore_ = readable_on(special_back_, isFixed(special_row_, special_col_) ? fixed_fore_ : fore_);
     if (rows_ > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(rows_ - 1, cols_ - 1));
 }
 
@@ -262,6 +266,8 @@ void GridModel::setCellBackground(int row, int col, QColor colour)
     special_row_ = row;
     special_col_ = col;
     special_back_ = colour;
+    // Its text keeps the cell's colour where that reads on it.
+    special_fore_ = readable_on(colour, isFixed(row, col) ? fixed_fore_ : fore_);
     cellChanged(row, col);
 }
 

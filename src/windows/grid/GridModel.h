@@ -109,6 +109,7 @@ private:
     std::vector<int> order_; // the item shown in each row below the fixed ones
     QColor back_{Qt::white};
     QColor fore_{Qt::black};
+    QColor special_fore_{Qt::black};
     QColor fixed_back_{Qt::lightGray};
     QColor fixed_fore_{Qt::black};
     bool bulk_ = false;
