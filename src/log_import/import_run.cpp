@@ -17,8 +17,27 @@ namespace brimwold {
 
 std::string path_text(const std::filesystem::path& path)
 {
-    const std::u8string text = path.u8string();
+    // One kind of separator, the system's, however the parts were joined.
+    const std::filesystem::path preferred = std::filesystem::path(path).make_preferred();
+#ifdef _WIN32
+    // UTF-16 units one by one: a name may hold a lone surrogate (NTFS allows
+    // it), which u8string() would throw on; it is shown as U+FFFD.
+    std::string text;
+    const std::wstring& units = preferred.native();
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        char32_t c = units[i];
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units.size() && units[i + 1] >= 0xDC00 && units[i + 1] <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (units[++i] - 0xDC00);
+        } else if (c >= 0xD800 && c <= 0xDFFF) {
+            c = 0xFFFD;
+        }
+        append_utf8(text, c);
+    }
+    return escape_for_display(text);
+#else
+    const std::u8string text = preferred.u8string();
     return escape_for_display({reinterpret_cast<const char*>(text.data()), text.size()});
+#endif
 }
 
 ImportMessage uploads_missing_message()

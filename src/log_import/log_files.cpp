@@ -73,6 +73,29 @@ std::string lower_ascii(std::basic_string_view<Char> text)
     return lowered;
 }
 
+// The path with its file name as the folder stores it: a file system that
+// ignores case finds "uploads.log" for the asked "Uploads.log", and the
+// messages must name the file as it is.
+std::filesystem::path as_stored(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(path.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return path;
+    FindClose(search);
+    return path.parent_path() / std::filesystem::path(found.cFileName);
+#else
+    return path;
+#endif
+}
+
+// Whether two candidates are one file (one name in two spellings where case is ignored).
+bool same_file(const std::filesystem::path& a, const std::filesystem::path& b)
+{
+    std::error_code ec;
+    return std::filesystem::equivalent(a, b, ec) && !ec;
+}
+
 // "uploads.log" as the clients write it: "Uploads.log".
 std::string clients_spelling(std::string_view name)
 {
@@ -113,10 +136,10 @@ LogFileSearch find_log_file(const std::filesystem::path& folder, std::string_vie
         case Kind::not_a_log:
             break;
         case Kind::log:
-            if (search.found) {
+            if (!search.found) {
+                search.found = as_stored(candidate);
+            } else if (!same_file(candidate, *search.found)) {
                 search.passed_over.push_back(candidate);
-            } else {
-                search.found = candidate;
             }
             break;
         case Kind::failure:

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include <deque>
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -163,7 +165,7 @@ TEST(import_logs, FaultsThatStopTheRun)
         std::string reason;
     };
     for (const Case& c : {
-             Case{Fault::unreadable, "Downloads.log", std::make_error_code(std::errc::io_error).message()},
+             Case{Fault::unreadable, "Downloads.log", testing::UnreadableFile::reason()},
              Case{Fault::dangling_link, "Downloads.log", std::make_error_code(std::errc::no_such_file_or_directory).message()},
              Case{Fault::link_loop, "downloads.log", std::make_error_code(std::errc::too_many_symbolic_link_levels).message()},
              Case{Fault::out_of_memory, "Downloads.log", "not enough memory"},
@@ -171,17 +173,22 @@ TEST(import_logs, FaultsThatStopTheRun)
         const TempFolder folder;
         folder.write("Uploads.log", kUploads);
         const std::filesystem::path log = folder.path() / c.log;
+        std::optional<testing::UnreadableFile> unreadable;
+        std::error_code no_link;
         switch (c.fault) {
         case Fault::unreadable:
-            if (!testing::make_unreadable_file(log)) continue; // no such file on this system
+            unreadable.emplace(log);
+            if (!unreadable->made()) continue; // no such file on this system
             break;
-        case Fault::dangling_link: std::filesystem::create_symlink(folder.path() / "gone.log", log); break;
-        case Fault::link_loop: std::filesystem::create_symlink(log, log); break;
+        // Windows makes links only for some users: then there is no such case.
+        case Fault::dangling_link: std::filesystem::create_symlink(folder.path() / "gone.log", log, no_link); break;
+        case Fault::link_loop: std::filesystem::create_symlink(log, log, no_link); break;
         case Fault::out_of_memory:
             folder.write(c.log, kDownloads);
             clsFileList::set_records_until_out_of_memory(Direction::download, 0); // the uploads fit, the download does not
             break;
         }
+        if (no_link) continue;
         ImportRun r;
         run(r, folder);
         clsFileList::set_records_until_out_of_memory(Direction::download, -1);
@@ -306,6 +313,7 @@ TEST(import_logs, OneLogPerPeriod)
 TEST(import_logs, TellsWhichSpellingWasRead)
 {
     const TempFolder folder;
+    if (testing::names_ignore_case(folder.path())) GTEST_SKIP() << "two spellings are one file here";
     folder.write("Uploads.log", kUploads);
     folder.write("UPLOADS.LOG", "2004-01-01 00:00: old.bin uploaded to Someone, 1 (1), 1.00 kB/s, 0:00:01\r\n");
     folder.write("Downloads.log", kDownloads);
@@ -317,6 +325,38 @@ TEST(import_logs, TellsWhichSpellingWasRead)
     EXPECT_EQ(r.summary.uploads.passed_over[0].filename(), "UPLOADS.LOG");
     EXPECT_TRUE(r.summary.downloads.passed_over.empty());
     EXPECT_EQ(r.users.user_info("Someone"), nullptr);
+}
+
+// A name NTFS allows but that is no UTF-16 (a lone surrogate) stops neither
+// the search nor a message that names it.
+TEST(import_logs, NamesThatAreNotText)
+{
+    const TempFolder folder;
+    folder.write("Downloads.log", kDownloads);
+#ifdef _WIN32
+    const std::filesystem::path odd = folder.path() / std::wstring(L"\xD800 notes.log");
+#else
+    const std::filesystem::path odd = folder.path() / std::string("\xFF notes.log");
+#endif
+    std::ofstream(odd) << "x";
+    if (!std::filesystem::exists(odd)) GTEST_SKIP() << "this file system takes no such name";
+    ImportRun r{false, {}, {}, ScriptedPrompts({true})};
+    EXPECT_NO_THROW(run(r, folder));
+    EXPECT_TRUE(r.result);
+    EXPECT_EQ(r.prompts.boxes(), std::vector<ImportBox>{ImportBox::uploads_missing});
+    std::string shown;
+    EXPECT_NO_THROW(shown = path_text(odd));
+    EXPECT_NE(shown.find(" notes.log"), std::string::npos) << shown;
+}
+
+// Messages name a path with the system's separators only.
+TEST(import_logs, PathsInMessagesHaveOneKindOfSeparator)
+{
+    const std::filesystem::path mixed = std::filesystem::path("C:/logs") / "sub" / "Uploads.log";
+    EXPECT_EQ(path_text(mixed), path_text(std::filesystem::path(mixed).make_preferred()));
+#ifdef _WIN32
+    EXPECT_EQ(path_text(mixed).find('/'), std::string::npos) << path_text(mixed);
+#endif
 }
 
 } // namespace

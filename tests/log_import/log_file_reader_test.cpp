@@ -150,6 +150,9 @@ TEST(read_log_lines, ALogThatChangesWhileReadIsReported)
     };
     for (const Case& c : {Case{Change::none, false, true}, Case{Change::append, false, true},
                           Case{Change::truncate, true, false}, Case{Change::replace, true, true}}) {
+#ifdef _WIN32
+        if (c.change == Change::replace) continue; // Windows replaces no file that is open
+#endif
         const TempFolder folder;
         std::string bytes;
         constexpr int kLines = 60000; // several blocks

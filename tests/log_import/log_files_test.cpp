@@ -41,6 +41,8 @@ TEST(find_log_file, SpellingsInOrderOfPreference)
     };
     for (const Case& c : cases) {
         const TempFolder folder;
+        // Where case is ignored, two spellings cannot stand side by side.
+        if (c.files.size() > 1 && testing::names_ignore_case(folder.path())) continue;
         for (const std::string& name : c.files) folder.write(name, "x");
         const LogFileSearch search = find_log_file(folder.path(), kUploadLogName);
         EXPECT_FALSE(search.failure) << *search.failure;
@@ -60,11 +62,13 @@ TEST(find_log_file, OnlyRegularFilesCount)
     const TempFolder folder;
     std::filesystem::create_directory(folder.path() / "uploads.log");
     EXPECT_FALSE(find_log_file(folder.path(), kUploadLogName).found);
-    folder.write("Uploads.log", "x"); // a file of another case beside the folder
-    const LogFileSearch search = find_log_file(folder.path(), kUploadLogName);
-    ASSERT_TRUE(search.found);
-    EXPECT_EQ(search.found->filename(), "Uploads.log");
-    EXPECT_TRUE(search.passed_over.empty()); // the folder is no log
+    if (!testing::names_ignore_case(folder.path())) {
+        folder.write("Uploads.log", "x"); // a file of another case beside the folder
+        const LogFileSearch search = find_log_file(folder.path(), kUploadLogName);
+        ASSERT_TRUE(search.found);
+        EXPECT_EQ(search.found->filename(), "Uploads.log");
+        EXPECT_TRUE(search.passed_over.empty()); // the folder is no log
+    }
 #ifndef _WIN32
     ASSERT_EQ(mkfifo((folder.path() / "Downloads.log").c_str(), 0600), 0);
     EXPECT_FALSE(find_log_file(folder.path(), kDownloadLogName).found);
@@ -103,12 +107,14 @@ TEST(find_log_file, JoinsWithoutDoubledSeparator)
 {
     const TempFolder folder;
     folder.write("uploads.log", "x");
-    const std::filesystem::path with_separator = folder.path().string() + std::string(1, std::filesystem::path::preferred_separator);
+    // Native strings: a temp folder's name need not fit the ANSI code page.
+    using Native = std::filesystem::path::string_type;
+    const std::filesystem::path with_separator = folder.path().native() + Native(1, std::filesystem::path::preferred_separator);
     const auto found = find_log_file(with_separator, kUploadLogName).found;
     ASSERT_TRUE(found);
-    const std::string text = found->string();
-    const std::string doubled(2, std::filesystem::path::preferred_separator);
-    EXPECT_EQ(text.find(doubled), std::string::npos) << text;
+    const Native text = found->native();
+    const Native doubled(2, std::filesystem::path::preferred_separator);
+    EXPECT_EQ(text.find(doubled), Native::npos) << found->u8string().size();
     EXPECT_TRUE(std::filesystem::equivalent(*found, folder.path() / "uploads.log"));
 }
 

@@ -332,7 +332,8 @@ TEST(report, OutOfMemoryExitsOne)
 TEST(report, UnreadableLogExitsOne)
 {
     const TempFolder folder;
-    if (!testing::make_unreadable_file(folder.path() / "Uploads.log")) GTEST_SKIP() << "no unreadable file here";
+    const testing::UnreadableFile unreadable(folder.path() / "Uploads.log");
+    if (!unreadable.made()) GTEST_SKIP() << "no unreadable file here";
     const Result r = report(kEnglish, {folder.path().string()});
     EXPECT_EQ(r.code, 1);
     EXPECT_TRUE(r.out.empty());
