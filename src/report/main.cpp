@@ -3,7 +3,12 @@
 #ifdef _WIN32
 #include <QCoreApplication>
 #include <QStringList>
+#include <fcntl.h>
 #include <io.h>
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
 #else
 #include <unistd.h>
 #endif
@@ -20,6 +25,9 @@ int main(int argc, char** argv)
     const QStringList arguments = QCoreApplication::arguments();
     for (qsizetype i = 1; i < arguments.size(); ++i) args.push_back(arguments[i].toStdString());
     const bool err_is_terminal = _isatty(_fileno(stderr)) != 0;
+    // The report is UTF-8 with LF line ends, as on Linux; a console shows it as UTF-8.
+    _setmode(_fileno(stdout), _O_BINARY);
+    SetConsoleOutputCP(CP_UTF8);
 #else
     // The bytes as given: a folder's name need not be text in any encoding.
     // No application object: QLocale needs none.

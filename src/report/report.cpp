@@ -27,7 +27,7 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: brimwold-report FOLDER [--user NICK] [--since DATE] [--until DATE] [--by day|week|month|year]\n"
-    "                       [--format tsv|csv|json] [--skipped] [--codepage 1250|1251|1252|1253|1254]\n"
+    "                       [--format tsv|csv|json] [--locale NAME] [--skipped] [--codepage 1250|1251|1252|1253|1254]\n"
     "       brimwold-report --help | --version";
 
 constexpr const char* kHelp =
@@ -41,12 +41,15 @@ constexpr const char* kHelp =
     "  --format FORMAT    tsv (the default), csv (RFC 4180, numbers with \".\" and no\n"
     "                     grouping) or json (bytes as integers, speeds in kB/s,\n"
     "                     durations in seconds)\n"
+    "  --locale NAME      numbers as in that regional setting (e.g. de_DE), whatever the\n"
+    "                     environment says\n"
     "  --skipped          list the lines not understood on standard error\n"
     "  --codepage N       read lines that are not UTF-8 in Windows code page N\n"
     "  --help             this text\n"
     "  --version          the program's version\n"
     "\n"
-    "Numbers follow the regional settings (LC_ALL, LC_NUMERIC, LANG) except in CSV and JSON.\n"
+    "Numbers follow the regional settings (LC_ALL, LC_NUMERIC, LANG on Linux; the Region\n"
+    "settings on Windows) or --locale, except in CSV and JSON.\n"
     "Exit status: 0 done, 1 a log or the output could not be read or written,\n"
     "2 a wrong argument, no logs, or no such user.\n";
 
@@ -60,6 +63,7 @@ struct ReportArguments {
     Period period = kAllTime;
     std::optional<Step> by;
     ReportFormat format = ReportFormat::tsv;
+    std::optional<QLocale> locale;
     bool help = false;
     bool version = false;
 };
@@ -123,6 +127,13 @@ ParsedArguments parse_arguments(const std::vector<std::string>& args)
             } else {
                 return wrong("--format needs tsv, csv or json, not " + escape_for_display(format));
             }
+        } else if (option == "--locale") {
+            if (!has_value || parsed.locale) return wrong();
+            const std::string& name = args[++i];
+            const QLocale locale(QString::fromStdString(name));
+            // An unknown name gives the C locale.
+            if (locale == QLocale::c() && name != "C") return wrong("--locale needs a locale such as de_DE, not " + escape_for_display(name));
+            parsed.locale = locale;
         } else if (!have_folder && !option.starts_with("--")) {
             parsed.folder = option;
             have_folder = true;
@@ -431,6 +442,7 @@ int run_report(const std::vector<std::string>& args, std::ostream& out, std::ost
         out.flush();
         return out ? kReportOk : kReportUnreadableLog;
     }
+    if (parsed->locale) QLocale::setDefault(*parsed->locale);
     if (parsed->version) {
         out << "brimwold-report " << BRIMWOLD_VERSION << '\n';
         out.flush();

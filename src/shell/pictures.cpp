@@ -28,6 +28,16 @@ void draw_bars(QPainter& p, const QRect& area)
     }
 }
 
+// The system's family for a style: "Serif" and "Sans Serif" are names of
+// Linux's font configuration that Windows does not know.
+QFont font_of(QFont::StyleHint style)
+{
+    QFont font;
+    font.setStyleHint(style);
+    font.setFamily(font.defaultFamily());
+    return font;
+}
+
 QPixmap draw_card(QSize size, const QString& title, const QString& subtitle)
 {
     QPixmap pixmap(size);
@@ -43,13 +53,13 @@ QPixmap draw_card(QSize size, const QString& title, const QString& subtitle)
     p.setPen(QPen(kLavender, 2));
     p.drawLine(chart.bottomLeft(), chart.bottomRight());
 
-    QFont big(QStringLiteral("Serif"));
+    QFont big = font_of(QFont::Serif);
     big.setPixelSize(size.height() / 5);
     big.setBold(true);
     p.setFont(big);
     p.setPen(Qt::white);
     p.drawText(QRect(0, size.height() / 12, size.width(), size.height() / 4), Qt::AlignCenter, title);
-    QFont small(QStringLiteral("Sans Serif"));
+    QFont small = font_of(QFont::SansSerif);
     small.setPixelSize(size.height() / 16);
     p.setFont(small);
     p.setPen(kLavender);

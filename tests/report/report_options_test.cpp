@@ -158,6 +158,18 @@ TEST_F(ReportOptions, JsonHoldsEveryFigure)
     EXPECT_TRUE(user[QStringLiteral("downloads")].toArray().isEmpty());
 }
 
+// --locale wins over the regional settings (which Windows reads from its
+// Region settings, not from LC_ALL).
+TEST_F(ReportOptions, LocaleByName)
+{
+    const Result german = report(kEnglish, args({"--locale", "de_DE", "--by", "year"}));
+    EXPECT_EQ(german.code, 0);
+    EXPECT_NE(german.out.find("Ann\t2,50\t0,00\n"), std::string::npos) << german.out;
+    EXPECT_NE(german.out.find("2004\t4,50\t1,23\t3\t1\n"), std::string::npos) << german.out;
+    EXPECT_EQ(report(kGerman, args({"--locale", "en_US"})).out, report(kEnglish, args({})).out);
+    EXPECT_TRUE(report(kGerman, args({"--locale", "C"})).out.starts_with("Users\tUploaded Mb\tDownloaded Mb\nAnn\t2.50\t0.00\n"));
+}
+
 TEST_F(ReportOptions, WrongOptionsExitTwoWithAMessage)
 {
     struct Case {
@@ -169,6 +181,7 @@ TEST_F(ReportOptions, WrongOptionsExitTwoWithAMessage)
                           Case{{"--since"}, ""}, Case{{"--since", "2004-01-01", "--since", "2004-01-02"}, ""},
                           Case{{"--by", "hour"}, "--by needs day, week, month or year, not hour\n"},
                           Case{{"--format", "xml"}, "--format needs tsv, csv or json, not xml\n"},
+                          Case{{"--locale", "xx_NOWHERE"}, "--locale needs a locale such as de_DE, not xx_NOWHERE\n"},
                           Case{{"--colour"}, "unknown option --colour\n"}}) {
         const Result r = report(kEnglish, args(c.options));
         EXPECT_EQ(r.code, 2) << c.options[0];
@@ -178,7 +191,7 @@ TEST_F(ReportOptions, WrongOptionsExitTwoWithAMessage)
     }
     const Result help = report(kEnglish, {"--help"});
     EXPECT_EQ(help.code, 0);
-    for (const char* option : {"--user", "--since", "--until", "--by", "--format", "--skipped", "--codepage", "--version"}) {
+    for (const char* option : {"--user", "--since", "--until", "--by", "--format", "--locale", "--skipped", "--codepage", "--version"}) {
         EXPECT_NE(help.out.find(std::string("  ") + option), std::string::npos) << option;
     }
     const Result version = report(kEnglish, {"--version"});
