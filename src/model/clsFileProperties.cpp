@@ -77,42 +77,51 @@ constexpr std::size_t kTthLength = 39;
 constexpr std::size_t kTthBytes = (kTthLength * 5 + 7) / 8; // 25
 
 constexpr std::string_view kBase32Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZ234567";
-
-int base32_value(char c) noexcept
-{
-    if (c >= 'A' && c <= 'Z') return c - 'A';
-    if (c >= '2' && c <= '7') return c - '2' + 26;
-    return -1;
-}
+// Each base-32 character's five bits, or -1.
+constexpr std::array<std::int8_t, 256> kBase32Values = [] {
+    std::array<std::int8_t, 256> values{};
+    values.fill(-1);
+    for (std::size_t i = 0; i < kBase32Alphabet.size(); ++i) {
+        values[static_cast<unsigned char>(kBase32Alphabet[i])] = static_cast<std::int8_t>(i);
+    }
+    return values;
+}();
 
 // The hash's 39 characters as a stream of five-bit values, first highest;
-// false when `tth` is not of that shape.
+// false when `tth` is not of that shape. A quarter of a million lines carry
+// one: bits are gathered in a word and written a byte at a time.
 bool pack_tth(std::string_view tth, char* out) noexcept
 {
     if (tth.size() != kTthLength) return false;
-    std::fill(out, out + kTthBytes, '\0');
-    std::size_t bit = 0;
+    std::uint64_t gathered = 0;
+    int bits = 0;
     for (char c : tth) {
-        const int value = base32_value(c);
+        const int value = kBase32Values[static_cast<unsigned char>(c)];
         if (value < 0) return false;
-        for (int b = 4; b >= 0; --b, ++bit) {
-            if ((value >> b) & 1) out[bit / 8] = static_cast<char>(out[bit / 8] | (0x80 >> (bit % 8)));
+        gathered = (gathered << 5) | static_cast<std::uint64_t>(value);
+        bits += 5;
+        if (bits >= 8) {
+            bits -= 8;
+            *out++ = static_cast<char>(gathered >> bits);
         }
     }
+    *out = static_cast<char>(gathered << (8 - bits)); // the last three bits, highest first
     return true;
 }
 
-std::string unpack_tth(std::string_view bits)
+std::string unpack_tth(std::string_view packed)
 {
     std::string tth(kTthLength, 'A');
-    std::size_t bit = 0;
+    std::uint64_t gathered = 0;
+    int bits = 0;
+    std::size_t next = 0;
     for (char& c : tth) {
-        unsigned value = 0;
-        for (int b = 0; b < 5; ++b, ++bit) {
-            const unsigned byte = static_cast<unsigned char>(bits[bit / 8]);
-            value = (value << 1) | ((byte >> (7U - static_cast<unsigned>(bit % 8))) & 1U);
+        if (bits < 5) {
+            gathered = (gathered << 8) | static_cast<unsigned char>(packed[next++]);
+            bits += 8;
         }
-        c = kBase32Alphabet[value];
+        bits -= 5;
+        c = kBase32Alphabet[(gathered >> bits) & 0x1F];
     }
     return tth;
 }
