@@ -71,8 +71,8 @@ QString user_list_cell(const clsUser& user, int col, const QLocale& locale)
     const clsFileList& f = user.filelist();
     switch (col) {
     case 0: return shown_name(user.user());
-    case 1: return two_decimals(f.size_UL_Theory() / kMegabyte, locale);
-    case 2: return two_decimals(f.size_DL_Theory() / kMegabyte, locale);
+    case 1: return megabytes(f.size_UL_Theory(), locale);
+    case 2: return megabytes(f.size_DL_Theory(), locale);
     case 3: return two_decimals(f.size_UL_Theory() / kGigabyte, locale);
     case 4: return two_decimals(f.size_DL_Theory() / kGigabyte, locale);
     default: return {};
@@ -89,7 +89,7 @@ QStringList user_list_row(const clsUser& user, const QLocale& locale)
 std::array<StatisticsRow, 5> user_stats_values(const clsFileList& f, const QLocale& locale)
 {
     return {{
-        {two_decimals(f.size_UL_Theory() / kMegabyte, locale), two_decimals(f.size_DL_Theory() / kMegabyte, locale)},
+        {megabytes(f.size_UL_Theory(), locale), megabytes(f.size_DL_Theory(), locale)},
         {whole_number(f.count_UL_Complete(), locale), whole_number(f.count_DL_Complete(), locale)},
         {whole_number(f.count_UL_MyList(), locale), whole_number(f.count_DL_MyList(), locale)},
         {two_decimals(f.speed_UL_average(), locale), two_decimals(f.speed_DL_average(), locale)},
@@ -100,8 +100,8 @@ std::array<StatisticsRow, 5> user_stats_values(const clsFileList& f, const QLoca
 std::array<StatisticsRow, 7> total_stats_values(const clsUserlist& u, const QLocale& locale)
 {
     const auto mean = [](double sum, std::int64_t users) { return users == 0 ? 0.0 : sum / static_cast<double>(users); };
-    const QString uploaded = two_decimals(u.size_total_UL() / kMegabyte, locale);
-    const QString downloaded = two_decimals(u.size_total_DL() / kMegabyte, locale);
+    const QString uploaded = megabytes(u.size_total_UL(), locale);
+    const QString downloaded = megabytes(u.size_total_DL(), locale);
     return {{
         {uploaded, downloaded},
         {whole_number(u.count_total_UL(), locale), whole_number(u.count_total_DL(), locale)},

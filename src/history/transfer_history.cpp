@@ -222,7 +222,7 @@ std::optional<DayNumber> TransferHistory::newest_day() const noexcept
 
 namespace {
 
-// The tallies of [begin, end) that lie in the period, summed.
+// Visits the tallies of [begin, end) (sorted by day) that lie in the period.
 template <typename Visit>
 void for_each_in(const TransferHistory::DayTally* begin, const TransferHistory::DayTally* end, Period period, Visit&& visit)
 {

@@ -1,6 +1,8 @@
 #include "HistoryChart.h"
 
 #include "grid_texts/grid_texts.h"
+#include "history_rows.h"
+#include "windows/contrast.h"
 
 #include <QDate>
 #include <QHelpEvent>
@@ -18,12 +20,6 @@ namespace {
 constexpr double kMegabyte = 1e6;
 constexpr int kTicks = 4;
 
-QDate qdate_of(DayNumber day)
-{
-    const CivilDate date = civil_date(day);
-    return QDate(date.year, date.month, date.day);
-}
-
 // A round number at or above `value`: 1, 2 or 5 times a power of ten.
 double round_up(double value)
 {
@@ -34,8 +30,6 @@ double round_up(double value)
     }
     return 10 * power;
 }
-
-bool is_dark(const QColor& colour) { return colour.lightnessF() < 0.5; }
 
 } // namespace
 
@@ -85,8 +79,12 @@ QRect HistoryChart::barRect(int bar) const
 
 int HistoryChart::barAt(QPoint point) const
 {
-    if (bars_.empty() || !plot_area().contains(point)) return -1;
-    for (int bar = 0; bar < static_cast<int>(bars_.size()); ++bar) {
+    const QRect area = plot_area();
+    if (bars_.empty() || !area.contains(point)) return -1;
+    // Found from x, then checked against the drawn slots, which are rounded.
+    const auto count = static_cast<int>(bars_.size());
+    const int guess = static_cast<int>(static_cast<double>(point.x() - area.left()) * count / area.width());
+    for (int bar = std::max(0, guess - 1); bar <= std::min(count - 1, guess + 1); ++bar) {
         if (barRect(bar).contains(point)) return bar;
     }
     return -1;

@@ -36,12 +36,6 @@ void HistoryTableModel::setHeaderToolTip(int col, const QString& tip)
     emit headerDataChanged(Qt::Horizontal, col, col);
 }
 
-int HistoryTableModel::rowOf(int item) const
-{
-    const auto at = std::find(shown_.begin(), shown_.end(), item);
-    return at == shown_.end() ? -1 : static_cast<int>(at - shown_.begin());
-}
-
 int HistoryTableModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : static_cast<int>(shown_.size());

@@ -40,10 +40,6 @@ public:
 
     // The item shown on a row.
     int itemAt(int row) const { return shown_[static_cast<std::size_t>(row)]; }
-    // The row that shows an item, or -1.
-    int rowOf(int item) const;
-    int sortColumn() const { return sort_column_; }
-    Qt::SortOrder sortOrder() const { return sort_order_; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;

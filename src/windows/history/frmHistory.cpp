@@ -26,10 +26,6 @@ namespace {
 constexpr std::int64_t kMostBars = 120;
 // A step that would draw more bars than this is not offered.
 constexpr std::int64_t kMostBarsOffered = 5000;
-constexpr qint64 kJulianDayOf1970 = 2440588;
-
-QDate qdate_of(DayNumber day) { return QDate::fromJulianDay(kJulianDayOf1970 + day); }
-DayNumber day_of(const QDate& date) { return static_cast<DayNumber>(date.toJulianDay() - kJulianDayOf1970); }
 
 // The history and the list it reads, kept together.
 struct HeldHistory {
@@ -293,7 +289,7 @@ void frmHistory::show_period(Period period)
                                      .arg(locale.toString(static_cast<qlonglong>(totals.sums.downloads)),
                                           locale.toString(static_cast<qlonglong>(totals.distinct_downloaded_files))));
     filesModel->setRows(std::make_unique<FilePeriodRows>(history_, history_->uploaded_files_in(period)));
-    if (only_users_of_file_) cmdAllUsers_Click(); // the file's takers were those of the old period
+    forget_users_of_file(); // its takers were those of the old period
     filter_users();
     txtFileSearch_Change();
     if (totals.first) {
@@ -306,8 +302,7 @@ void frmHistory::show_period(Period period)
             cboStep->setCurrentIndex(static_cast<int>(finest_step(*totals.first, *totals.last, kMostBars)));
         }
     }
-    show_chart();
-    show_status();
+    show_chart(); // the status line was set by the two filters
 }
 
 void frmHistory::show_chart()
@@ -465,12 +460,17 @@ void frmHistory::mnuWhoTookFile_Click()
     filter_users();
 }
 
-void frmHistory::cmdAllUsers_Click()
+void frmHistory::forget_users_of_file()
 {
     only_users_of_file_ = false;
     users_of_file_.clear();
     lblUsersOfFile->hide();
     cmdAllUsers->hide();
+}
+
+void frmHistory::cmdAllUsers_Click()
+{
+    forget_users_of_file();
     filter_users();
 }
 

@@ -101,6 +101,8 @@ private:
     void show_chart();
     void show_status();
     void filter_users();
+    // Shows every user again, without filtering yet.
+    void forget_users_of_file();
     void show_dates(Period period);
     // Selects the chart's user's row again after the rows changed.
     void select_chart_user();

@@ -14,6 +14,16 @@ const QLocale& plain_locale()
     return plain;
 }
 
+namespace {
+
+constexpr qint64 kJulianDayOf1970 = 2440588;
+
+} // namespace
+
+QDate qdate_of(DayNumber day) { return QDate::fromJulianDay(kJulianDayOf1970 + day); }
+
+DayNumber day_of(const QDate& date) { return static_cast<DayNumber>(date.toJulianDay() - kJulianDayOf1970); }
+
 QString shown_day(DayNumber day) { return day == kUndated ? QString() : QString::fromStdString(day_text(day)); }
 
 std::optional<double> transfer_ratio(double uploaded, double downloaded)

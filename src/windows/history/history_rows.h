@@ -3,6 +3,7 @@
 #include "HistoryTableModel.h"
 #include "history/transfer_history.h"
 
+#include <QDate>
 #include <QLocale>
 
 #include <memory>
@@ -61,6 +62,9 @@ private:
     QLocale locale_;
 };
 
+// A day as a QDate and back.
+QDate qdate_of(DayNumber day);
+DayNumber day_of(const QDate& date);
 // A day as the tables show it: "YYYY-MM-DD", empty for none.
 QString shown_day(DayNumber day);
 // Bytes up over bytes down, or nothing when either is 0.

@@ -20,7 +20,6 @@ public:
 
     // Which names contain `part`, ignoring case; every name for an empty one.
     std::vector<bool> matching(const QString& part) const;
-    std::size_t size() const { return starts_.size(); }
 
 private:
     std::string text_;                // the folded names, each followed by a NUL
