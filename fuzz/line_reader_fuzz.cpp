@@ -7,6 +7,7 @@
 #include "log_import/text_decoding.h"
 #include "model/display_escape.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace brimwold;
@@ -65,7 +66,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     at_once.finish();
 
     std::vector<std::string> pieces;
-    LogLineSplitter piecewise([&](std::string_view line) { pieces.emplace_back(line); });
+    LogLineSplitter piecewise([&](std::string_view line, bool ascii) {
+        // Told ASCII exactly when no byte has its top bit.
+        const bool really = std::none_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        BRIMWOLD_FUZZ_CHECK(ascii == really);
+        pieces.emplace_back(line);
+    });
     fuzz::feed_in_pieces(input.log, input.piece, [&](std::string_view piece) { piecewise.feed(piece); });
     piecewise.finish();
 

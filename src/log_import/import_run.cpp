@@ -248,9 +248,9 @@ private:
         try {
             result = read_log_lines(
                 path,
-                [&](std::string_view line) {
+                [&](std::string_view line, bool ascii) {
                     // The first line that is not UTF-8 settles the log's code page.
-                    const bool utf8 = is_valid_utf8(line);
+                    const bool utf8 = ascii || is_valid_utf8(line);
                     if (!count.code_page && !utf8) {
                         count.code_page = options_.code_page ? *options_.code_page : decide_code_page(path);
                     }

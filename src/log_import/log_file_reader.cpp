@@ -3,7 +3,7 @@
 #include "text_decoding.h"
 
 #include <algorithm>
-#include <array>
+#include <bit>
 #include <cstring>
 #include <cerrno>
 #include <system_error>
@@ -17,6 +17,9 @@
 #else
 #include <unistd.h>
 #endif
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace brimwold {
 
@@ -25,36 +28,43 @@ namespace {
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
 constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
-constexpr std::size_t kBlockSize = std::size_t{1} << 20;
+constexpr std::size_t kBlockSize = std::size_t{1} << 17;
 constexpr char16_t kReplacement = 0xFFFD;
 
-// Finds the next CR, LF or NUL of a block with memchr, one character at a
-// time, remembering where each was found so the block is searched about
-// once per character, however many lines it holds.
-class LineEndFinder {
-public:
-    explicit LineEndFinder(std::string_view bytes) : bytes_(bytes) {}
-
-    std::size_t next(std::size_t from) noexcept
-    {
-        std::size_t nearest = std::string_view::npos;
-        for (std::size_t k = 0; k < kEnds.size(); ++k) {
-            if (!searched_[k] || (found_[k] != std::string_view::npos && found_[k] < from)) {
-                const void* hit = from < bytes_.size() ? std::memchr(bytes_.data() + from, kEnds[k], bytes_.size() - from) : nullptr;
-                found_[k] = hit ? static_cast<std::size_t>(static_cast<const char*>(hit) - bytes_.data()) : std::string_view::npos;
-                searched_[k] = true;
-            }
-            nearest = std::min(nearest, found_[k]);
+// The first CR, LF or NUL at or after `from`, or the size; `ascii` turns
+// false when a byte before it has its top bit set. One pass, sixteen bytes
+// at a time where the processor has SSE2 (every x86-64 one).
+std::size_t next_line_end(std::string_view bytes, std::size_t from, bool& ascii) noexcept
+{
+    const std::size_t size = bytes.size();
+    const char* const data = bytes.data();
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i cr = _mm_set1_epi8('\r');
+    const __m128i lf = _mm_set1_epi8('\n');
+    const __m128i nul = _mm_setzero_si128();
+    unsigned tops = 0;
+    for (; from + 16 <= size; from += 16) {
+        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
+        const auto ends = static_cast<unsigned>(_mm_movemask_epi8(
+            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, nul))));
+        const auto high = static_cast<unsigned>(_mm_movemask_epi8(v));
+        if (ends != 0) {
+            // Only the bytes before the end belong to the line.
+            tops |= high & ((ends & (0U - ends)) - 1);
+            if (tops != 0) ascii = false;
+            return from + static_cast<std::size_t>(std::countr_zero(ends));
         }
-        return nearest;
+        tops |= high;
     }
-
-private:
-    static constexpr std::array<char, 3> kEnds{'\r', '\n', '\0'};
-    std::string_view bytes_;
-    std::array<std::size_t, 3> found_{};
-    std::array<bool, 3> searched_{};
-};
+    if (tops != 0) ascii = false;
+#endif
+    for (; from < size; ++from) {
+        const char c = data[from];
+        if (c == '\r' || c == '\n' || c == '\0') return from;
+        if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
+    }
+    return size;
+}
 
 std::size_t skip_nuls(std::string_view bytes, std::size_t from) noexcept
 {
@@ -158,21 +168,24 @@ void LogLineSplitter::split(std::string_view bytes)
         start = skip_nuls(bytes, start);
         if (start < bytes.size()) in_nul_run_ = false;
     }
-    LineEndFinder line_ends(bytes);
     while (true) {
-        const std::size_t end = line_ends.next(start);
-        if (end == std::string_view::npos) break;
+        bool ascii = true;
+        const std::size_t end = next_line_end(bytes, start, ascii);
+        if (end == bytes.size()) {
+            hold(bytes.substr(start), ascii);
+            return;
+        }
         const std::string_view piece = bytes.substr(start, end - start);
         const char terminator = bytes[end];
         start = end + 1;
         if (terminator == '\0') {
             // Only a line with something in it ends here: the run itself is no line.
-            if (!piece.empty() || !pending_.empty() || discarding_) end_line(piece);
+            if (!piece.empty() || !pending_.empty() || discarding_) end_line(piece, ascii);
             start = skip_nuls(bytes, start);
             in_nul_run_ = start == bytes.size();
             continue;
         }
-        end_line(piece);
+        end_line(piece, ascii);
         if (terminator == '\r') {
             if (start < bytes.size()) {
                 if (bytes[start] == '\n') ++start;
@@ -181,10 +194,9 @@ void LogLineSplitter::split(std::string_view bytes)
             }
         }
     }
-    hold(bytes.substr(start));
 }
 
-void LogLineSplitter::end_line(std::string_view tail)
+void LogLineSplitter::end_line(std::string_view tail, bool tail_ascii)
 {
     if (discarding_) {
         discarding_ = false;
@@ -195,7 +207,7 @@ void LogLineSplitter::end_line(std::string_view tail)
         if (tail.size() > kMaxLineBytes) {
             count_overlong();
         } else {
-            on_line_(tail);
+            on_line_(tail, tail_ascii);
         }
         return;
     }
@@ -203,9 +215,10 @@ void LogLineSplitter::end_line(std::string_view tail)
         count_overlong();
     } else {
         pending_.append(tail);
-        on_line_(pending_);
+        on_line_(pending_, pending_ascii_ && tail_ascii);
     }
     pending_.clear();
+    pending_ascii_ = true;
 }
 
 void LogLineSplitter::count_overlong()
@@ -214,16 +227,18 @@ void LogLineSplitter::count_overlong()
     if (on_overlong_) on_overlong_();
 }
 
-void LogLineSplitter::hold(std::string_view part)
+void LogLineSplitter::hold(std::string_view part, bool part_ascii)
 {
     if (discarding_ || part.empty()) return;
     if (pending_.size() + part.size() > kMaxLineBytes) {
         // Too long to be a transfer: forget it and skip to its end.
         discarding_ = true;
         pending_.clear();
+        pending_ascii_ = true;
         return;
     }
     pending_.append(part);
+    pending_ascii_ = pending_ascii_ && part_ascii;
     peak_pending_bytes_ = std::max(peak_pending_bytes_, pending_.capacity());
 }
 
@@ -242,8 +257,9 @@ void LogLineSplitter::finish()
         discarding_ = false;
         count_overlong();
     } else if (!pending_.empty()) {
-        on_line_(pending_);
+        on_line_(pending_, pending_ascii_);
         pending_.clear();
+        pending_ascii_ = true;
     }
 }
 
@@ -327,7 +343,13 @@ private:
 
 } // namespace
 
-LogReadResult read_log_lines(const std::filesystem::path& path, std::function<void(std::string_view)> on_line,
+LogReadResult read_log_lines(const std::filesystem::path& path, LineHandler on_line, std::function<void()> on_overlong)
+{
+    return read_log_lines(
+        path, MarkedLineHandler([&on_line](std::string_view line, bool) { on_line(line); }), std::move(on_overlong));
+}
+
+LogReadResult read_log_lines(const std::filesystem::path& path, MarkedLineHandler on_line,
                              std::function<void()> on_overlong)
 {
     LogReadResult result;

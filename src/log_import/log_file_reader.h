@@ -26,7 +26,14 @@ struct LogReadResult {
 // anything else is a failure.
 // `on_overlong`, when given, is called where a line too long to be read ends,
 // so lines can be counted in order.
-LogReadResult read_log_lines(const std::filesystem::path& path, std::function<void(std::string_view)> on_line,
+// A line's bytes, and whether all of them are ASCII (so the line is UTF-8
+// without another look), which the splitter sees on its way to the end.
+using MarkedLineHandler = std::function<void(std::string_view line, bool ascii)>;
+using LineHandler = std::function<void(std::string_view line)>;
+
+LogReadResult read_log_lines(const std::filesystem::path& path, MarkedLineHandler on_line,
+                             std::function<void()> on_overlong = {});
+LogReadResult read_log_lines(const std::filesystem::path& path, LineHandler on_line,
                              std::function<void()> on_overlong = {});
 
 // Splits a log's bytes into lines. CR LF, a lone CR and a lone LF each end a
@@ -38,8 +45,13 @@ LogReadResult read_log_lines(const std::filesystem::path& path, std::function<vo
 class LogLineSplitter {
 public:
     // Keeps its own copy of the callback, so a temporary lambda is fine.
-    explicit LogLineSplitter(std::function<void(std::string_view)> on_line, std::function<void()> on_overlong = {})
+    explicit LogLineSplitter(MarkedLineHandler on_line, std::function<void()> on_overlong = {})
         : on_line_(std::move(on_line)), on_overlong_(std::move(on_overlong))
+    {
+    }
+    explicit LogLineSplitter(LineHandler on_line, std::function<void()> on_overlong = {})
+        : LogLineSplitter(MarkedLineHandler([on_line = std::move(on_line)](std::string_view line, bool) { on_line(line); }),
+                          std::move(on_overlong))
     {
     }
     // Feeds the next bytes of the file; lines may span calls.
@@ -59,15 +71,16 @@ private:
     void transcode_utf16(std::string_view bytes);
     void put_utf16_unit(char16_t unit);
     void split(std::string_view bytes);
-    void end_line(std::string_view tail);
-    void hold(std::string_view part);
+    void end_line(std::string_view tail, bool tail_ascii);
+    void hold(std::string_view part, bool part_ascii);
     void count_overlong();
 
-    std::function<void(std::string_view)> on_line_;
+    MarkedLineHandler on_line_;
     std::function<void()> on_overlong_;
     Encoding encoding_ = Encoding::unknown;
     std::string head_;       // the first bytes, until the encoding is known
     std::string pending_;    // the unfinished line carried between calls
+    bool pending_ascii_ = true;
     std::string utf8_;       // UTF-16 text as UTF-8, reused
     bool discarding_ = false; // inside a line that is too long
     bool skip_lf_ = false;    // the last call ended on a CR

@@ -26,12 +26,6 @@ const clsFileList::Tallies& clsFileList::no_tallies() noexcept
     return none;
 }
 
-clsFileList::Tallies& clsFileList::tallies()
-{
-    if (!tallies_) tallies_ = new (arena().allocate(sizeof(Tallies), alignof(Tallies))) Tallies{};
-    return *tallies_;
-}
-
 void clsFileList::take(clsFileList& other) noexcept
 {
     own_arena_ = std::move(other.own_arena_);
@@ -42,7 +36,9 @@ void clsFileList::take(clsFileList& other) noexcept
     count_ = std::exchange(other.count_, 0);
     chunks_ = std::move(other.chunks_);
     other.chunks_.clear();
-    tallies_ = std::exchange(other.tallies_, nullptr);
+    tallies_ = std::exchange(other.tallies_, Tallies{});
+    tallies_shown_ = std::exchange(other.tallies_shown_, false);
+    tallies_stale_ = std::exchange(other.tallies_stale_, false);
 }
 
 clsFileProperties* clsFileList::next_slot(Direction direction, std::uint32_t& number)
@@ -83,7 +79,17 @@ const clsFileProperties& clsFileList::store(Direction direction, std::string_vie
     clsFileProperties* const slot = next_slot(direction, number);
     const clsFileProperties* const record = make(slot, moved_file_list(direction, file_name));
     stored(number);
+    if (!tallies_shown_ && !tallies_stale_) tally_filed(*record);
     return *record;
+}
+
+void clsFileList::tally_filed(const clsFileProperties& record) noexcept
+{
+    switch (record.direction()) {
+    case Direction::upload: tallies_.ul.add(record, record.is_file_list()); break;
+    case Direction::download: tallies_.dl.add(record, record.is_file_list()); break;
+    case Direction::none: break;
+    }
 }
 
 const clsFileProperties& clsFileList::add_transfer(const TransferValues& values)
@@ -106,7 +112,9 @@ void clsFileList::clear()
     count_ = 0;
     tail_ = nullptr;
     tail_left_ = 0;
-    tallies_ = nullptr;
+    tallies_ = {};
+    tallies_shown_ = false;
+    tallies_stale_ = false;
     if (own_arena_) {
         own_arena_.reset();
         arena_ = nullptr;
@@ -139,19 +147,36 @@ void clsFileList::append(clsFileList&& later)
         tail_ = nullptr;
         tail_left_ = 0;
     }
-    // The other's tallies stay in its arena, which lives as long as ours;
-    // nothing is allocated here, so lists of one arena may merge at once.
-    if (later.tallies_ && !tallies_) {
-        tallies_ = later.tallies_;
-    } else if (later.tallies_) {
-        tallies_->ul.add(later.tallies_->ul);
-        tallies_->dl.add(later.tallies_->dl);
+    // Shown tallies add up as passes run on each list would; a list not yet
+    // passed brings nothing to shown ones. Running sums join only where one
+    // side has none of a direction, so they stay what a pass over the joined
+    // list would add (a sum plus zero is the sum).
+    if (later.tallies_shown_) {
+        if (tallies_shown_) {
+            tallies_.ul.add(later.tallies_.ul);
+            tallies_.dl.add(later.tallies_.dl);
+        } else {
+            tallies_ = later.tallies_;
+            tallies_shown_ = true;
+            tallies_stale_ = false;
+        }
+    } else if (!tallies_shown_) {
+        const bool disjoint = (tallies_.ul.all == 0 || later.tallies_.ul.all == 0)
+            && (tallies_.dl.all == 0 || later.tallies_.dl.all == 0);
+        if (later.tallies_stale_ || !disjoint) {
+            tallies_stale_ = true;
+        } else if (!tallies_stale_) {
+            tallies_.ul.add(later.tallies_.ul);
+            tallies_.dl.add(later.tallies_.dl);
+        }
     }
     later.chunks_.clear();
     later.count_ = 0;
     later.tail_ = nullptr;
     later.tail_left_ = 0;
-    later.tallies_ = nullptr;
+    later.tallies_ = {};
+    later.tallies_shown_ = false;
+    later.tallies_stale_ = false;
 }
 
 const clsFileProperties& clsFileList::retrieve_file(std::int64_t r_index) const
@@ -222,7 +247,12 @@ void clsFileList::Tally::add(const clsFileProperties& f, bool file_list) noexcep
 
 void clsFileList::stats_machine()
 {
-    Tallies& t = tallies();
+    if (!tallies_shown_) {
+        tallies_shown_ = true;
+        if (!std::exchange(tallies_stale_, false)) return; // summed while filing
+        tallies_ = {};
+    }
+    Tallies& t = tallies_;
     for_each_file([&t](const clsFileProperties& f) {
         switch (f.direction()) {
         case Direction::upload: t.ul.add(f, f.is_file_list()); break;

@@ -12,8 +12,10 @@
 namespace brimwold {
 
 // One remote user's transfers, uploads and downloads together, in reading
-// order, with per-direction tallies. The tallies stay 0 until stats_machine
-// has run over the finished list.
+// order, with per-direction tallies. The tallies read 0 until stats_machine
+// has run over the finished list; they are summed while records are filed,
+// in the same order a pass would add them, so the pass rarely has to read
+// the records again.
 // Records are numbered slots of an arena, written one after another
 // whoever they belong to; a list keeps its records' numbers in chunks that
 // double in size up to a limit, so a user with few transfers costs little,
@@ -126,9 +128,10 @@ private:
         Tally dl;
     };
     static const Tallies& no_tallies() noexcept;
-    const Tallies& tallies_view() const noexcept { return tallies_ ? *tallies_ : no_tallies(); }
-    Tallies& tallies();
+    const Tallies& tallies_view() const noexcept { return tallies_shown_ ? tallies_ : no_tallies(); }
     void take(clsFileList& other) noexcept;
+    // Adds a record filed before the first pass into the running sums.
+    void tally_filed(const clsFileProperties& record) noexcept;
 
     struct Chunk {
         const RecordArena* arena = nullptr; // whose slots the numbers name
@@ -177,12 +180,16 @@ private:
     RecordArena* arena_ = nullptr;
     std::uint32_t* tail_ = nullptr;
     std::uint32_t tail_left_ = 0;
+    bool tallies_shown_ = false;
+    bool tallies_stale_ = false;
     std::int64_t count_ = 0;
     std::unique_ptr<RecordArena> own_arena_;
     std::vector<Chunk> chunks_;
-    // Made in the arena by the first statistics pass, so a user costs
-    // little until then and the object filing touches stays small.
-    Tallies* tallies_ = nullptr;
+    // Before the first pass: the sums of every record filed so far, unless
+    // stale (two lists with records of one direction were joined, whose
+    // sums added would not be the pass's to the last bit). After it
+    // (tallies_shown_): what the getters show.
+    Tallies tallies_{};
 };
 
 // Whether a record is a transfer of the remote user's or our own file list.

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -17,12 +18,21 @@ namespace {
 
 using testing::TempFolder;
 
-// Splits `bytes` fed in pieces of `piece` bytes (0: all at once).
+bool all_ascii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Splits `bytes` fed in pieces of `piece` bytes (0: all at once), and checks
+// the splitter's word on each line being ASCII.
 std::vector<std::string> split(std::string_view bytes, std::size_t piece = 0)
 {
     std::vector<std::string> lines;
     // A lambda handed over directly: the splitter keeps its own copy.
-    LogLineSplitter splitter([&](std::string_view line) { lines.emplace_back(line); });
+    LogLineSplitter splitter([&](std::string_view line, bool ascii) {
+        EXPECT_EQ(ascii, all_ascii(line)) << line;
+        lines.emplace_back(line);
+    });
     if (piece == 0) piece = bytes.size() + 1;
     for (std::size_t i = 0; i < bytes.size(); i += piece) splitter.feed(bytes.substr(i, piece));
     splitter.finish();
@@ -66,9 +76,15 @@ TEST(LogLineSplitter, LineEndsByteOrderMarkAndLastLine)
         {std::string("\xFF\xFE" "a\0b", 5), {"a\xEF\xBF\xBD"}}, // half a character at the end
         {"\xFF\xFE", {}},
         {"\xFE", {"\xFE"}},
+        // Lines over sixteen bytes, with a non-ASCII byte on either side of
+        // an end in the same sixteen and beyond them.
+        {"0123456789abcdefghij\r\n\xE9" "0123456789abcdefghij\n", {"0123456789abcdefghij", "\xE9" "0123456789abcdefghij"}},
+        {"0123456789abcdef\xC3\xA9ghijklmnopqrstuvwxyz\nabc", {"0123456789abcdef\xC3\xA9ghijklmnopqrstuvwxyz", "abc"}},
+        {"0123456789abcde\n\xFF", {"0123456789abcde", "\xFF"}},
+        {std::string(40, 'a') + "\r" + std::string(33, 'b') + "\xE9", {std::string(40, 'a'), std::string(33, 'b') + "\xE9"}},
     };
     for (const Case& c : cases) {
-        for (std::size_t piece : {0u, 1u, 2u, 3u}) {
+        for (std::size_t piece : {0u, 1u, 2u, 3u, 17u}) {
             EXPECT_EQ(split(c.bytes, piece), c.lines) << "piece " << piece << ": " << c.bytes;
         }
     }

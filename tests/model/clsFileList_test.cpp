@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace brimwold {
 namespace {
@@ -241,6 +243,61 @@ TEST(clsFileList, MovesLeaveAnEmptyListAndMergeTallies)
     EXPECT_EQ(assigned.count_UL_Complete(), 4);
     EXPECT_EQ(assigned.size_UL_Theory(), 1000 + 1200 + 500 + 7);
     EXPECT_EQ(assigned.retrieve_file(5).FileName(), "C:\\again.mp3");
+}
+
+// Tallies are summed while records are filed, so they must come out as a
+// pass over the records would add them, to the last bit, however lists were
+// joined first. 2^53 + 1 rounds back down, so summing the two lists on their
+// own and then adding the sums would give 2^53 + 2, not the pass's 2^53.
+TEST(clsFileList, TalliesOfJoinedListsAreThePassOverTheirRecords)
+{
+    constexpr double kBig = 9007199254740992.0; // 2^53
+    struct Case {
+        const char* name;
+        std::vector<std::pair<const char*, double>> first;
+        std::vector<std::pair<const char*, double>> second;
+    };
+    const std::vector<Case> cases = {
+        {"one direction each", {{"upload", kBig}, {"upload", 1}}, {{"download", kBig}, {"download", 1}}},
+        {"uploads in both", {{"upload", kBig}}, {{"upload", 1}, {"upload", 1}}},
+        {"both directions in both", {{"download", 1}, {"upload", kBig}}, {{"upload", 1}, {"download", kBig}}},
+        {"an empty list first", {}, {{"upload", kBig}, {"upload", 1}, {"upload", 1}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        clsFileList joined;
+        clsFileList second;
+        clsFileList reference; // every record filed in order into one list
+        for (const auto& [ulordl, bytes] : c.first) {
+            joined.add_file(make_record(ulordl, bytes, bytes, "f", bytes, bytes));
+            reference.add_file(make_record(ulordl, bytes, bytes, "f", bytes, bytes));
+        }
+        for (const auto& [ulordl, bytes] : c.second) {
+            second.add_file(make_record(ulordl, bytes, bytes, "f", bytes, bytes));
+            reference.add_file(make_record(ulordl, bytes, bytes, "f", bytes, bytes));
+        }
+        joined.append(std::move(second));
+        EXPECT_EQ(joined.size_UL_Theory(), 0); // nothing shown before the pass
+        joined.stats_machine();
+        reference.stats_machine();
+        for (const char* ulordl : {"upload", "download"}) {
+            const bool up = std::string_view(ulordl) == "upload";
+            const double passed = joined.size_machine(ulordl, "theory"); // read from the records
+            EXPECT_EQ(up ? joined.size_UL_Theory() : joined.size_DL_Theory(), passed) << ulordl;
+            EXPECT_EQ(up ? reference.size_UL_Theory() : reference.size_DL_Theory(), passed) << ulordl;
+            EXPECT_EQ(up ? joined.timetaken_UL() : joined.timetaken_DL(), passed) << ulordl;
+            EXPECT_EQ(up ? joined.count_UL_Complete() : joined.count_DL_Complete(), joined.count_machine(ulordl, "theory"));
+        }
+    }
+    // Records filed after the pass stay out of the tallies until another
+    // pass, which adds every record again.
+    clsFileList list;
+    list.add_file(make_record("upload", 5, 5, "f", 1, 1));
+    list.stats_machine();
+    list.add_file(make_record("upload", 7, 7, "f", 1, 1));
+    EXPECT_EQ(list.size_UL_Theory(), 5);
+    list.stats_machine();
+    EXPECT_EQ(list.size_UL_Theory(), 5 + 5 + 7);
 }
 
 // Far more records than a 16-bit count holds, none dropped.
