@@ -28,7 +28,7 @@ namespace {
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
 constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
-constexpr std::size_t kBlockSize = std::size_t{1} << 17;
+constexpr std::size_t kBlockSize = std::size_t{1} << 20;
 constexpr char16_t kReplacement = 0xFFFD;
 
 // The first CR, LF or NUL at or after `from`, or the size; `ascii` turns
