@@ -136,8 +136,9 @@ double parse_duration(std::string_view text)
     std::size_t start = 0;
     for (double scale : kScale) {
         if (start > text.size()) break;
-        const std::size_t colon = text.find(':', start);
-        const std::size_t end = colon == std::string_view::npos ? text.size() : colon;
+        // A loop: find() calls memchr, and the parts are a few digits.
+        std::size_t end = start;
+        while (end < text.size() && text[end] != ':') ++end;
         seconds += leading_number(text.substr(start, end - start)) * scale;
         start = end + 1;
     }

@@ -254,7 +254,8 @@ private:
                     if (!count.code_page && !utf8) {
                         count.code_page = options_.code_page ? *options_.code_page : decide_code_page(path);
                     }
-                    import_log_line(line, ulordl_, into_.users, count, custom, utf8 ? LineBytes::utf8 : LineBytes::not_utf8);
+                    import_log_line(line, ulordl_, into_.users, count, custom,
+                                    ascii ? LineBytes::ascii : utf8 ? LineBytes::utf8 : LineBytes::not_utf8);
                     after_line(line.size());
                 },
                 [&] {

@@ -25,7 +25,8 @@ constexpr std::size_t kBase32IdLength = 39;
 
 bool is_blank_line(std::string_view line) noexcept
 {
-    return line.find_first_not_of(" \t") == std::string_view::npos;
+    // A loop rather than find_first_not_of, which calls memchr per byte.
+    return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
 bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }
@@ -84,8 +85,8 @@ std::optional<LinePrefix> read_prefix(std::string_view line)
 // "H:MM:SS", hours unpadded and unbounded.
 bool is_duration(std::string_view text) noexcept
 {
-    const std::size_t colon = text.find(':');
-    return colon != std::string_view::npos && colon > 0 && all_digits(text.substr(0, colon))
+    const std::size_t colon = static_cast<std::size_t>(std::find(text.begin(), text.end(), ':') - text.begin());
+    return colon < text.size() && colon > 0 && all_digits(text.substr(0, colon))
         && matches_shape(text.substr(colon), ":99:99");
 }
 
@@ -230,12 +231,13 @@ std::optional<LineMiddle> split_middle(std::string_view middle, Direction direct
     return LineMiddle{middle.substr(0, at), nickname};
 }
 
+constexpr std::array<double, 6> kKilobytesPer{1.0 / 1024, 1.0, 1024.0, 1024.0 * 1024, 1024.0 * 1024 * 1024,
+                                              1024.0 * 1024 * 1024 * 1024};
+
 // Bytes per second in kilobytes per second, for a unit such as "KiB/s",
 // "МиБ/с" or "MiB/秒"; nothing for a unit the clients do not write.
 std::optional<double> kilobytes_per_unit(std::string_view unit)
 {
-    static constexpr std::array<double, 6> kKilobytesPer{1.0 / 1024, 1.0, 1024.0, 1024.0 * 1024, 1024.0 * 1024 * 1024,
-                                                          1024.0 * 1024 * 1024 * 1024};
     // The first of the units by name: a unit is looked up for every line.
     static const std::unordered_map<std::string_view, int> kPowers = [] {
         std::unordered_map<std::string_view, int> powers;
@@ -250,33 +252,82 @@ std::optional<double> kilobytes_per_unit(std::string_view unit)
     return std::nullopt;
 }
 
+// A text of at most eight bytes as one number, so units compare at once.
+std::uint64_t packed_word(std::string_view text) noexcept
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data(), std::min<std::size_t>(text.size(), 8));
+    return word;
+}
+
+// kilobytes_per_unit for units of at most eight bytes (every ASCII one):
+// each unit with each "per second", in the order the slow path tries
+// them, compared as one word. A unit that short is one of these or none.
+std::optional<double> kilobytes_per_short_unit(std::string_view unit)
+{
+    struct ShortUnit {
+        std::uint64_t word;
+        std::size_t length;
+        double kilobytes;
+    };
+    static const std::vector<ShortUnit> kUnits = [] {
+        std::vector<ShortUnit> units;
+        for (std::string_view per_second : per_second_words()) {
+            for (const SizeUnit& size : size_units()) {
+                const std::string text = std::string(size.name) + std::string(per_second);
+                if (text.size() > 8) continue;
+                // The first spelling found wins, as in the slow path.
+                const auto known = std::find_if(units.begin(), units.end(), [&](const ShortUnit& u) {
+                    return u.length == text.size() && u.word == packed_word(text);
+                });
+                if (known == units.end()) {
+                    units.push_back({packed_word(text), text.size(), kKilobytesPer[static_cast<std::size_t>(size.power)]});
+                }
+            }
+        }
+        return units;
+    }();
+    const std::uint64_t word = packed_word(unit);
+    for (const ShortUnit& known : kUnits) {
+        if (known.word == word && known.length == unit.size()) return known.kilobytes;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 std::optional<double> speed_in_kilobytes(std::string_view field)
 {
-    const std::size_t blank = field.find(' ');
-    if (blank == std::string_view::npos || blank == 0) return std::nullopt;
-    const std::string_view number = field.substr(0, blank);
-    const std::string_view unit = field.substr(blank + 1);
-    // Digits, then maybe a decimal mark ("." or the locale's ",") and digits.
-    const std::size_t mark = number.find_first_of(".,");
-    const std::string_view whole = number.substr(0, mark);
-    const std::string_view fraction = mark == std::string_view::npos ? std::string_view{} : number.substr(mark + 1);
-    if (whole.empty() || !all_digits(whole) || !all_digits(fraction)
-        || (mark != std::string_view::npos && fraction.empty())) {
+    // Digits, then maybe a decimal mark ("." or the locale's ",") and
+    // digits, then a blank and the unit: checked in one pass.
+    std::size_t blank = 0;
+    std::size_t mark = std::string_view::npos;
+    for (; blank < field.size() && field[blank] != ' '; ++blank) {
+        const char c = field[blank];
+        if (is_digit(c)) continue;
+        if ((c == '.' || c == ',') && mark == std::string_view::npos) {
+            mark = blank;
+            continue;
+        }
         return std::nullopt;
     }
-    const std::optional<double> factor = kilobytes_per_unit(unit);
+    if (blank == field.size() || blank == 0 || mark == 0 || mark + 1 == blank) return std::nullopt;
+    const std::string_view number = field.substr(0, blank);
+    const std::string_view unit = field.substr(blank + 1);
+    const std::optional<double> factor = unit.size() <= 8 ? kilobytes_per_short_unit(unit) : kilobytes_per_unit(unit);
     if (!factor) return std::nullopt;
-    if (whole.size() + fraction.size() <= 15) {
+    const std::size_t fraction_digits = mark == std::string_view::npos ? 0 : blank - mark - 1;
+    const std::size_t digit_count = mark == std::string_view::npos ? blank : blank - 1;
+    if (digit_count <= 15) {
         // Exact integers and an exact power of ten: the one rounding of the
         // division gives what reading the decimal text gives.
         static constexpr std::array<double, 16> kPowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
                                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         std::uint64_t digits = 0;
-        for (char c : whole) digits = digits * 10 + static_cast<unsigned>(c - '0');
-        for (char c : fraction) digits = digits * 10 + static_cast<unsigned>(c - '0');
-        return static_cast<double>(digits) / kPowersOfTen[fraction.size()] * *factor;
+        for (char c : number) {
+            if (is_digit(c)) digits = digits * 10 + static_cast<unsigned>(c - '0');
+        }
+        return static_cast<double>(digits) / kPowersOfTen[fraction_digits] * *factor;
     }
     std::string text(number);
     if (mark != std::string_view::npos) text[mark] = '.';
@@ -305,13 +356,14 @@ namespace {
 
 // Takes the line apart, the texts left as the line's bytes; `why` says what
 // is missing when it cannot.
-std::optional<TransferParts> take_apart(std::string_view line, Direction direction, SkipReason& why, bool utf8)
+std::optional<TransferParts> take_apart(std::string_view line, Direction direction, SkipReason& why, bool utf8,
+                                        bool ascii = false)
 {
     if (direction == Direction::none) {
         why = SkipReason::no_marker;
         return std::nullopt;
     }
-    if (!line_has_length(line, kMinimumLineLength, utf8)) {
+    if (ascii ? line.size() < kMinimumLineLength : !line_has_length(line, kMinimumLineLength, utf8)) {
         why = SkipReason::too_short;
         return std::nullopt;
     }
@@ -418,8 +470,9 @@ LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUs
     if (is_blank_line(line)) return LineOutcome::blank;
     const Direction direction = direction_from_word(ulordl);
     SkipReason reason = SkipReason::none;
-    const bool utf8 = bytes == LineBytes::unchecked ? is_valid_utf8(line) : bytes == LineBytes::utf8;
-    if (const std::optional<TransferParts> parts = take_apart(line, direction, reason, utf8)) {
+    const bool utf8 =
+        bytes == LineBytes::unchecked ? is_valid_utf8(line) : bytes == LineBytes::utf8 || bytes == LineBytes::ascii;
+    if (const std::optional<TransferParts> parts = take_apart(line, direction, reason, utf8, bytes == LineBytes::ascii)) {
         // Filed straight from the line's bytes: no record or name is built
         // on the way. Each thread reading a log has its own scratch.
         thread_local std::string nickname_scratch;

@@ -79,8 +79,9 @@ std::optional<LogLineFields> read_log_line(std::string_view line, Direction dire
 // field is not a number, a blank and a unit the clients write.
 std::optional<double> speed_in_kilobytes(std::string_view field);
 
-// What the caller already knows of a line's bytes, so they are checked once.
-enum class LineBytes : std::uint8_t { unchecked, utf8, not_utf8 };
+// What the caller already knows of a line's bytes, so they are checked once
+// (ASCII is UTF-8 with a character per byte).
+enum class LineBytes : std::uint8_t { unchecked, utf8, not_utf8, ascii };
 
 // Reads the line and files its record under its user in `userlist`.
 // `ulordl` is "upload" or "download"; any other word understands no line.

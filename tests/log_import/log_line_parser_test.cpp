@@ -1,8 +1,10 @@
 #include "log_import/duration_text.h"
 #include "log_import/log_line_parser.h"
+#include "log_import/log_words.h"
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -173,6 +175,25 @@ TEST(speed_in_kilobytes, UnitsInBase1024)
     for (const char* unknown : {"12.50 kb/s", "12.50 kB", "12.50", "12.50 Mbit/s", "12.50 kB/s ", "1,00 МиБ", "1,00 /с",
                                 "1,00 كيلو بايت/s"}) {
         EXPECT_FALSE(speed_in_kilobytes(unknown)) << unknown;
+    }
+}
+
+// Every unit of every language, with every "per second", short or long, is
+// read; numbers of the wrong shape are not.
+TEST(speed_in_kilobytes, EveryUnitAndEveryNumberShape)
+{
+    for (std::string_view per_second : per_second_words()) {
+        for (const SizeUnit& unit : size_units()) {
+            const std::string field = "2,5 " + std::string(unit.name) + std::string(per_second);
+            const std::optional<double> speed = speed_in_kilobytes(field);
+            ASSERT_TRUE(speed) << field;
+            EXPECT_EQ(*speed, 2.5 * std::pow(1024.0, unit.power - 1)) << field;
+            EXPECT_FALSE(speed_in_kilobytes(field + "s")) << field;
+        }
+    }
+    for (const char* wrong : {"1..2 kB/s", ".5 kB/s", "5. kB/s", "1,2.3 kB/s", " kB/s", "1 2 kB/s", "1e3 kB/s",
+                              "-1 kB/s", "1 /s", "1 B/", "1 KiB/ss", "1 KiB\\s", "1", "1 "}) {
+        EXPECT_FALSE(speed_in_kilobytes(wrong)) << wrong;
     }
 }
 
