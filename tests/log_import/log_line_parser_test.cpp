@@ -365,6 +365,38 @@ TEST(parse_log_line, FilesRecordsUnderTheirUsers)
     EXPECT_EQ(some.retrieve_file(1).FileName(), "c.mp3");
 }
 
+// What the splitter tells of a line (ASCII, UTF-8 or not) changes nothing
+// in how it is read: an ASCII line is as long as its bytes; 51 characters
+// is the least a transfer needs.
+TEST(parse_log_line, WhatIsKnownOfTheBytesChangesNothing)
+{
+    struct Case {
+        std::string line;
+        LineBytes told;
+        SkipReason why;
+    };
+    const std::vector<Case> cases = {
+        {std::string(50, 'x'), LineBytes::ascii, SkipReason::too_short},
+        {std::string(51, 'x'), LineBytes::ascii, SkipReason::no_date},
+        {std::string(49, 'x') + "\xC3\xA9", LineBytes::utf8, SkipReason::too_short}, // 51 bytes, 50 characters
+        {std::string(50, 'x') + "\xC3\xA9", LineBytes::utf8, SkipReason::no_date},
+        {"2004-03-15 21:07: f uploaded to b, 1 (1), 1 B/s, 0:00:01", LineBytes::ascii, SkipReason::none},
+        {std::string(kWorkedExample), LineBytes::ascii, SkipReason::none},
+        {" \t ", LineBytes::ascii, SkipReason::none},
+    };
+    for (const Case& c : cases) {
+        clsUserlist told;
+        clsUserlist unchecked;
+        SkipReason told_why = SkipReason::none;
+        SkipReason unchecked_why = SkipReason::none;
+        const LineOutcome outcome = parse_log_line(c.line, "upload", told, &told_why, CodePage::windows1252, c.told);
+        EXPECT_EQ(outcome, parse_log_line(c.line, "upload", unchecked, &unchecked_why)) << c.line;
+        EXPECT_EQ(told_why, c.why) << c.line;
+        EXPECT_EQ(unchecked_why, c.why) << c.line;
+        EXPECT_EQ(told.numUsers(), c.why == SkipReason::none && outcome != LineOutcome::blank ? 1 : 0) << c.line;
+    }
+}
+
 TEST(register_transfer, StoresTheRecordItself)
 {
     clsUserlist users;
