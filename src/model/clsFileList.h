@@ -183,13 +183,14 @@ private:
     bool tallies_shown_ = false;
     bool tallies_stale_ = false;
     std::int64_t count_ = 0;
-    std::unique_ptr<RecordArena> own_arena_;
-    std::vector<Chunk> chunks_;
     // Before the first pass: the sums of every record filed so far, unless
     // stale (two lists with records of one direction were joined, whose
     // sums added would not be the pass's to the last bit). After it
-    // (tallies_shown_): what the getters show.
+    // (tallies_shown_): what the getters show. Next to the fields above, so
+    // that in a user each direction's tally is one cache line of its own.
     Tallies tallies_{};
+    std::unique_ptr<RecordArena> own_arena_;
+    std::vector<Chunk> chunks_;
 };
 
 // Whether a record is a transfer of the remote user's or our own file list.
