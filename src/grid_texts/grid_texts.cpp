@@ -36,6 +36,29 @@ QStringList total_stats_labels()
 
 QStringList file_list_headers() { return {u"Filename"_s, u"Size"_s, u"Time Taken"_s, u"Speed kB/s"_s, u"Date"_s, u"Time"_s}; }
 
+QLocale numbers_locale(const QLocale& locale)
+{
+    QLocale named(locale.language(), locale.script(), locale.territory());
+    named.setNumberOptions(locale.numberOptions());
+    const auto same_texts = [&](const QLocale& a, const QLocale& b) {
+        if (a.decimalPoint() != b.decimalPoint() || a.groupSeparator() != b.groupSeparator()
+            || a.zeroDigit() != b.zeroDigit() || a.negativeSign() != b.negativeSign()
+            || a.positiveSign() != b.positiveSign() || a.exponential() != b.exponential()) {
+            return false;
+        }
+        // Grouping sizes show only in numbers long enough: every shape the
+        // texts here write, with enough digits for groups of 2 and 3.
+        for (const double value : {-1234567890123.4567, 0.005, 987654.321, 1e15 + 0.25, 12.0}) {
+            for (const int decimals : {0, 2, 3}) {
+                if (a.toString(value, 'f', decimals) != b.toString(value, 'f', decimals)) return false;
+            }
+            if (a.toString(value, 'g', 15) != b.toString(value, 'g', 15)) return false;
+        }
+        return a.toString(Q_INT64_C(-1234567890123)) == b.toString(Q_INT64_C(-1234567890123));
+    };
+    return same_texts(named, locale) && same_texts(without_grouping(named), without_grouping(locale)) ? named : locale;
+}
+
 QString two_decimals(double value, const QLocale& locale) { return locale.toString(value, 'f', 2); }
 
 QString three_decimals(double value, const QLocale& locale) { return locale.toString(value, 'f', 3); }

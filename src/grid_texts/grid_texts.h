@@ -26,6 +26,12 @@ QStringList total_stats_labels();
 // Header row of the file list, columns 0 to 5 (column 6 is a hidden key).
 QStringList file_list_headers();
 
+// A locale that writes and reads numbers exactly as `locale` does, made from
+// its language, script and territory, so a number costs no query of the
+// system's settings (and no lock); `locale` itself when the two differ in
+// any number text, as they may when the system mixes regional settings.
+QLocale numbers_locale(const QLocale& locale = QLocale());
+
 // Rounded to two (three) decimals, with a leading zero and thousands grouping.
 QString two_decimals(double value, const QLocale& locale = QLocale());
 QString three_decimals(double value, const QLocale& locale = QLocale());

@@ -199,7 +199,7 @@ private:
 // RFC 4180 quoting, "." as the decimal mark and no grouping.
 struct Cells {
     bool csv = false;
-    QLocale locale;
+    QLocale locale = grid_texts::numbers_locale();
 
     static Cells for_format(ReportFormat format)
     {

@@ -20,6 +20,28 @@ void expect_both(const std::function<QString(const QLocale&)>& text, const Local
     EXPECT_EQ(text(kGerman), expected.german) << what;
 }
 
+// The locale made for numbers writes every number text as the one it was
+// made from, options included. (A system locale of mixed settings, where it
+// must not be used, is checked by the report's CTests.)
+TEST(grid_texts, NumbersLocaleWritesTheSameTexts)
+{
+    QLocale plain_german = kGerman;
+    plain_german.setNumberOptions(QLocale::OmitGroupSeparator);
+    for (const QLocale& locale : {kEnglish, kGerman, plain_german, QLocale(QLocale::English, QLocale::India),
+                                  QLocale(QLocale::Arabic, QLocale::Egypt), QLocale(QLocale::French, QLocale::Switzerland),
+                                  QLocale::c(), QLocale::system()}) {
+        const QLocale numbers = numbers_locale(locale);
+        EXPECT_EQ(numbers.numberOptions(), locale.numberOptions()) << locale.name().toStdString();
+        for (const double value : {123456789.125, 0.5, 1e-3}) {
+            EXPECT_EQ(two_decimals(value, numbers), two_decimals(value, locale)) << locale.name().toStdString();
+            EXPECT_EQ(three_decimals(value, numbers), three_decimals(value, locale)) << locale.name().toStdString();
+            EXPECT_EQ(speed_text(value, numbers), speed_text(value, locale)) << locale.name().toStdString();
+        }
+        EXPECT_EQ(whole_number(-1234567, numbers), whole_number(-1234567, locale));
+    }
+    EXPECT_EQ(two_decimals(123456.5, numbers_locale(QLocale(QLocale::English, QLocale::India))), "1,23,456.50");
+}
+
 TEST(grid_texts, NumberTexts)
 {
     expect_both([](const QLocale& l) { return two_decimals(1234567890 / 1e6, l); }, {"1,234.57", "1.234,57"}, "MB");
