@@ -34,8 +34,9 @@ void clsFileList::take(clsFileList& other) noexcept
     tail_ = std::exchange(other.tail_, nullptr);
     tail_left_ = std::exchange(other.tail_left_, 0);
     count_ = std::exchange(other.count_, 0);
-    chunks_ = std::move(other.chunks_);
-    other.chunks_.clear();
+    chunks_ = std::exchange(other.chunks_, nullptr);
+    chunk_count_ = std::exchange(other.chunk_count_, 0);
+    chunk_capacity_ = std::exchange(other.chunk_capacity_, 0);
     tallies_ = std::exchange(other.tallies_, Tallies{});
     tallies_shown_ = std::exchange(other.tallies_shown_, false);
     tallies_stale_ = std::exchange(other.tallies_stale_, false);
@@ -47,11 +48,12 @@ clsFileProperties* clsFileList::next_slot(Direction direction, std::uint32_t& nu
     if (until.load(std::memory_order_relaxed) >= 0 && until.fetch_sub(1) == 0) throw std::bad_alloc();
     RecordArena& mine = arena();
     if (tail_left_ == 0) {
-        const bool grow = !chunks_.empty() && chunks_.back().arena == &mine;
-        const std::uint32_t capacity = grow ? std::min(chunks_.back().capacity * 2, kLargestChunk) : kFirstChunk;
+        const Chunk* const last = chunk_count_ == 0 ? nullptr : &chunks_[chunk_count_ - 1];
+        const bool grow = last && last->arena == &mine;
+        const std::uint32_t capacity = grow ? std::min(last->capacity * 2, kLargestChunk) : kFirstChunk;
         auto* const numbers =
             static_cast<std::uint32_t*>(mine.allocate(sizeof(std::uint32_t) * capacity, alignof(std::uint32_t)));
-        chunks_.push_back({&mine, numbers, capacity, count_});
+        add_chunk({&mine, numbers, capacity, count_}, mine);
         tail_ = numbers;
         tail_left_ = capacity;
     }
@@ -106,9 +108,23 @@ const clsFileProperties& clsFileList::add_file(clsFileProperties&& objFileProp)
     });
 }
 
+void clsFileList::add_chunk(const Chunk& chunk, RecordArena& where)
+{
+    if (chunk_count_ == chunk_capacity_) {
+        const std::uint32_t capacity = std::max<std::uint32_t>(2, chunk_capacity_ * 2);
+        auto* const grown = static_cast<Chunk*>(where.allocate(sizeof(Chunk) * capacity, alignof(Chunk)));
+        std::copy(chunks_, chunks_ + chunk_count_, grown);
+        chunks_ = grown;
+        chunk_capacity_ = capacity;
+    }
+    chunks_[chunk_count_++] = chunk;
+}
+
 void clsFileList::clear()
 {
-    chunks_.clear();
+    chunks_ = nullptr;
+    chunk_count_ = 0;
+    chunk_capacity_ = 0;
     count_ = 0;
     tail_ = nullptr;
     tail_left_ = 0;
@@ -121,7 +137,7 @@ void clsFileList::clear()
     }
 }
 
-void clsFileList::append(clsFileList&& later)
+void clsFileList::append(clsFileList&& later, RecordArena* chunk_arena)
 {
     // The other list's records stay where they are: its own arena, if it
     // has one, comes along; a shared one outlives both lists.
@@ -135,14 +151,14 @@ void clsFileList::append(clsFileList&& later)
     } else if (!arena_) {
         arena_ = later.arena_;
     }
-    for (std::size_t c = 0; c < later.chunks_.size(); ++c) {
+    for (std::uint32_t c = 0; c < later.chunk_count_; ++c) {
         Chunk chunk = later.chunks_[c];
         if (chunk.arena == moved_from) chunk.arena = moved_to;
         chunk.start = count_;
         count_ += later.chunk_count(c);
-        chunks_.push_back(chunk);
+        add_chunk(chunk, chunk_arena ? *chunk_arena : arena());
     }
-    if (!later.chunks_.empty()) {
+    if (later.chunk_count_ != 0) {
         // The last chunk is the other's now: the next record starts one.
         tail_ = nullptr;
         tail_left_ = 0;
@@ -170,7 +186,9 @@ void clsFileList::append(clsFileList&& later)
             tallies_.dl.add(later.tallies_.dl);
         }
     }
-    later.chunks_.clear();
+    later.chunks_ = nullptr;
+    later.chunk_count_ = 0;
+    later.chunk_capacity_ = 0;
     later.count_ = 0;
     later.tail_ = nullptr;
     later.tail_left_ = 0;
@@ -183,7 +201,7 @@ const clsFileProperties& clsFileList::retrieve_file(std::int64_t r_index) const
 {
     if (r_index < 0 || r_index >= filecount()) throw std::out_of_range("retrieve_file: no record at that position");
     // The last chunk that starts at or before the position.
-    const auto after = std::upper_bound(chunks_.begin(), chunks_.end(), r_index,
+    const auto after = std::upper_bound(chunks_, chunks_ + chunk_count_, r_index,
                                         [](std::int64_t i, const Chunk& c) { return i < c.start; });
     const Chunk& chunk = *(after - 1);
     return chunk.record(static_cast<std::uint32_t>(r_index - chunk.start));

@@ -46,8 +46,11 @@ public:
     // list in a user list leaves it to the user list's arena.
     void clear();
     // Moves the records of `later` behind this list's own, with its tallies;
-    // its arena must live as long as this list's.
-    void append(clsFileList&& later);
+    // its arena must live as long as this list's. The list of chunks grows
+    // in `chunk_arena` when one is given (lists that share an arena may then
+    // be appended to on several threads, each with an arena of its own, which
+    // must live as long as this list), else in this list's arena.
+    void append(clsFileList&& later, RecordArena* chunk_arena = nullptr);
 
     // A test hook: when not negative, the store fails as if memory ran out
     // (std::bad_alloc) once this many more records of the direction have
@@ -65,7 +68,7 @@ public:
     {
         // The records lie wherever the log put them: ask for each a few ahead.
         constexpr std::uint32_t kAhead = 8;
-        for (std::size_t c = 0; c < chunks_.size(); ++c) {
+        for (std::uint32_t c = 0; c < chunk_count_; ++c) {
             const Chunk& chunk = chunks_[c];
             const auto records = static_cast<std::uint32_t>(chunk_count(c));
             for (std::uint32_t i = 0; i < records; ++i) {
@@ -168,10 +171,13 @@ private:
         --tail_left_;
         ++count_;
     }
-    std::int64_t chunk_count(std::size_t c) const noexcept
+    std::int64_t chunk_count(std::uint32_t c) const noexcept
     {
-        return (c + 1 < chunks_.size() ? chunks_[c + 1].start : count_) - chunks_[c].start;
+        return (c + 1 < chunk_count_ ? chunks_[c + 1].start : count_) - chunks_[c].start;
     }
+    // Adds a chunk to the list of chunks, which grows in `where` (the old
+    // list is left there: arenas free in bulk).
+    void add_chunk(const Chunk& chunk, RecordArena& where);
 
     static inline std::atomic<std::int64_t> records_until_out_of_memory_[3] = {-1, -1, -1};
     // What filing a record touches comes first, so it shares a cache line
@@ -190,7 +196,11 @@ private:
     // that in a user each direction's tally is one cache line of its own.
     Tallies tallies_{};
     std::unique_ptr<RecordArena> own_arena_;
-    std::vector<Chunk> chunks_;
+    // In an arena rather than on the heap, so a user costs no allocation
+    // of its own.
+    Chunk* chunks_ = nullptr;
+    std::uint32_t chunk_count_ = 0;
+    std::uint32_t chunk_capacity_ = 0;
 };
 
 // Whether a record is a transfer of the remote user's or our own file list.

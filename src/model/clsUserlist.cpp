@@ -147,20 +147,27 @@ void clsUserlist::append_users(clsUserlist&& later)
     // list: the table is only read, and each of our users gets at most one
     // list. New users then come in, in the other's order.
     std::vector<std::int64_t> found(static_cast<std::size_t>(later.count_), -1);
-    const auto merge_range = [&](std::int64_t begin, std::int64_t end) {
+    // Each thread grows the lists of chunks in an arena of its own: the
+    // users' shared arena is not safe to allocate from on two threads.
+    const auto merge_range = [&](std::int64_t begin, std::int64_t end, RecordArena& chunk_arena) {
         for (std::int64_t i = begin; i < end; ++i) {
             const Slot& slot = slots_[slot_for(later.at(i).user(), later.hashes_[static_cast<std::size_t>(i)])];
             const std::int64_t mine = static_cast<std::int64_t>(slot.position_plus_one) - 1;
             found[static_cast<std::size_t>(i)] = mine;
-            if (mine >= 0) at(mine).filelist().append(std::move(later.at(i).filelist()));
+            if (mine >= 0) at(mine).filelist().append(std::move(later.at(i).filelist()), &chunk_arena);
         }
     };
+    auto first_arena = std::make_unique<RecordArena>();
+    auto second_arena = std::make_unique<RecordArena>();
+    arenas_.reserve(arenas_.size() + 2); // no failure once lists point into them
     if (later.count_ >= kUsersMergedOnTwoThreads) {
         const std::int64_t half = later.count_ / 2;
-        run_both([&] { merge_range(0, half); }, [&] { merge_range(half, later.count_); });
+        run_both([&] { merge_range(0, half, *first_arena); }, [&] { merge_range(half, later.count_, *second_arena); });
     } else {
-        merge_range(0, later.count_);
+        merge_range(0, later.count_, *first_arena);
     }
+    arenas_.push_back(std::move(first_arena));
+    arenas_.push_back(std::move(second_arena));
     for (std::int64_t i = 0; i < later.count_; ++i) {
         if (found[static_cast<std::size_t>(i)] >= 0) continue;
         // A new user comes over whole, records and tallies with it.

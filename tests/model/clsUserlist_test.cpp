@@ -188,6 +188,9 @@ std::string numbered(const char* prefix, int n)
 TEST(clsUserlist, LongListsMergeLikeShortOnes)
 {
     constexpr int kUsers = 20000; // over the two-thread threshold and a block of users
+    // A few users have records in many chunks, so lists of chunks grow
+    // while both threads merge.
+    const auto later_records = [](int i) { return i % 97 == 0 ? 60 : 1 + i % 3; };
     clsUserlist users;
     for (int i = 0; i < kUsers; i += 2) {
         const std::string name = numbered("u", i);
@@ -198,7 +201,7 @@ TEST(clsUserlist, LongListsMergeLikeShortOnes)
     for (int i = kUsers - 1; i >= 0; --i) {
         const std::string name = numbered("u", i);
         later.add_user(name);
-        for (int r = 0; r < 1 + i % 3; ++r) later.insertUserInfo(name, record("download", r, 1, name + numbered("-down", r)));
+        for (int r = 0; r < later_records(i); ++r) later.insertUserInfo(name, record("download", r, 1, name + numbered("-down", r)));
     }
     users.append(std::move(later));
     ASSERT_EQ(users.numUsers(), kUsers);
@@ -211,12 +214,20 @@ TEST(clsUserlist, LongListsMergeLikeShortOnes)
         const std::string name = numbered("u", i);
         const clsFileList& files = users.user_info(name)->filelist();
         const int ups = i % 2 == 0 ? 1 : 0;
-        ASSERT_EQ(files.filecount(), ups + 1 + i % 3) << name;
+        ASSERT_EQ(files.filecount(), ups + later_records(i)) << name;
         if (ups) {
             EXPECT_EQ(files.retrieve_file(0).FileName(), name + "-up");
         }
-        for (int r = 0; r < 1 + i % 3; ++r) EXPECT_EQ(files.retrieve_file(ups + r).FileName(), name + numbered("-down", r));
+        for (int r = 0; r < later_records(i); ++r) EXPECT_EQ(files.retrieve_file(ups + r).FileName(), name + numbered("-down", r));
     }
+    // The merged lists go on taking records, and the passes read them all.
+    users.insertUserInfo("u0", record("upload", 7, 1, "u0-again"));
+    const clsFileList& first = users.user_info("u0")->filelist();
+    ASSERT_EQ(first.filecount(), 1 + later_records(0) + 1);
+    EXPECT_EQ(first.retrieve_file(first.filecount() - 1).FileName(), "u0-again");
+    run_statistics_passes(users);
+    EXPECT_EQ(first.count_UL_Complete(), 2);
+    EXPECT_EQ(first.count_DL_Complete(), later_records(0));
 }
 
 } // namespace
