@@ -178,6 +178,33 @@ TEST(speed_in_kilobytes, UnitsInBase1024)
     }
 }
 
+// The date and time at the start are read whatever digits they hold, and
+// any other byte in any of their places, digit or separator, is no date:
+// bytes on either side of the digits and with the top bit set included.
+TEST(read_log_line, EveryPlaceOfTheDateAndTime)
+{
+    const std::string good = kWorkedExample;
+    const std::string shape = "9999-99-99 99:99: ";
+    for (std::size_t at = 0; at < shape.size(); ++at) {
+        const bool digit = shape[at] == '9';
+        if (digit) {
+            for (char d : {'0', '5', '9'}) {
+                std::string line = good;
+                line[at] = d;
+                EXPECT_TRUE(read_log_line(line, Direction::upload)) << line;
+            }
+        }
+        for (char wrong : {'/', ':', ';', '-', ' ', 'a', '9', '\x7F', '\x80', '\xB0', '\xBA', '\xFF'}) {
+            if (wrong == shape[at] || (digit && wrong >= '0' && wrong <= '9')) continue;
+            std::string line = good;
+            line[at] = wrong;
+            SkipReason why = SkipReason::none;
+            EXPECT_FALSE(read_log_line(line, Direction::upload, &why)) << at << ": " << line;
+            EXPECT_EQ(why, SkipReason::no_date) << at << ": " << line;
+        }
+    }
+}
+
 // Every unit of every language, with every "per second", short or long, is
 // read; numbers of the wrong shape are not.
 TEST(speed_in_kilobytes, EveryUnitAndEveryNumberShape)
