@@ -80,20 +80,21 @@ void keep_skipped(LogReadCount& count, std::string_view line, SkipReason reason)
 } // namespace
 
 void import_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist, LogReadCount& count,
-                     const CustomLineFormat* custom, LineBytes bytes)
+                     const CustomLineFormat* custom, LineBytes bytes, TransferFiler* filer)
 {
     ++count.lines;
     ++count.lines_in_file;
     const CodePage code_page = count.code_page.value_or(CodePage::windows1252);
     if (custom) {
         if (std::optional<LogLineFields> fields = custom->read(line, direction_from_word(ulordl), code_page)) {
+            if (filer) filer->flush();
             register_transfer(userlist, fields->nickname, std::move(fields->record));
             ++count.records;
             return;
         }
     }
     SkipReason why = SkipReason::none;
-    switch (parse_log_line(line, ulordl, userlist, &why, code_page, bytes)) {
+    switch (parse_log_line(line, ulordl, userlist, &why, code_page, bytes, filer)) {
     case LineOutcome::registered: ++count.records; break;
     case LineOutcome::not_understood: keep_skipped(count, line, why); break;
     case LineOutcome::blank: break;
@@ -206,6 +207,7 @@ public:
             into_.stopped = true;
             return;
         }
+        filer_.flush();
         if (into_.tally) run_user_passes(into_.users);
     }
 
@@ -255,7 +257,7 @@ private:
                         count.code_page = options_.code_page ? *options_.code_page : decide_code_page(path);
                     }
                     import_log_line(line, ulordl_, into_.users, count, custom,
-                                    ascii ? LineBytes::ascii : utf8 ? LineBytes::utf8 : LineBytes::not_utf8);
+                                    ascii ? LineBytes::ascii : utf8 ? LineBytes::utf8 : LineBytes::not_utf8, &filer_);
                     after_line(line.size());
                 },
                 [&] {
@@ -285,6 +287,7 @@ private:
     std::atomic<std::uint64_t>* bytes_done_ = nullptr;
     const std::atomic<bool>& abandon_;
     DirectionRead& into_;
+    TransferFiler filer_{into_.users};
 };
 
 // A direction's count as the summary shows it, with what finding the log

@@ -99,8 +99,10 @@ struct ImportSummary {
 
 // Files one line of a log in `userlist` and counts what became of it in
 // `count`: how every line of a log, from a file or from memory, is taken in.
+// With a `filer`, records may be filed a few lines later (see TransferFiler).
 void import_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist, LogReadCount& count,
-                     const CustomLineFormat* custom = nullptr, LineBytes bytes = LineBytes::unchecked);
+                     const CustomLineFormat* custom = nullptr, LineBytes bytes = LineBytes::unchecked,
+                     TransferFiler* filer = nullptr);
 // Counts a line too long to be read, in its place among the others.
 void import_overlong_line(LogReadCount& count);
 

@@ -465,7 +465,7 @@ std::optional<LogLineFields> read_log_line(std::string_view line, Direction dire
 }
 
 LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist, SkipReason* why,
-                          CodePage code_page, LineBytes bytes)
+                          CodePage code_page, LineBytes bytes, TransferFiler* filer)
 {
     if (is_blank_line(line)) return LineOutcome::blank;
     const Direction direction = direction_from_word(ulordl);
@@ -484,7 +484,11 @@ LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUs
             utf8 ? parts->file_name : decode_log_field(parts->file_name, name_scratch, code_page);
         const TransferValues values{file_name, parts->date, parts->time, parts->size, parts->part,
                                     parts->speed, parts->seconds, direction, parts->tth};
-        file_transfer(userlist, nickname, values);
+        if (filer) {
+            filer->file(nickname, values);
+        } else {
+            file_transfer(userlist, nickname, values);
+        }
         if (why) *why = SkipReason::none;
         return LineOutcome::registered;
     }
@@ -494,6 +498,7 @@ LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUs
     }
     std::optional<LogLineFields> fields = read_log_line(line, direction, why, code_page);
     if (!fields) return LineOutcome::not_understood;
+    if (filer) filer->flush();
     register_transfer(userlist, fields->nickname, std::move(fields->record));
     return LineOutcome::registered;
 }

@@ -2,6 +2,7 @@
 
 #include "code_pages.h"
 #include "model/clsUserlist.h"
+#include "transfer_filer.h"
 
 #include <cstdint>
 #include <optional>
@@ -85,9 +86,11 @@ enum class LineBytes : std::uint8_t { unchecked, utf8, not_utf8, ascii };
 
 // Reads the line and files its record under its user in `userlist`.
 // `ulordl` is "upload" or "download"; any other word understands no line.
+// With a `filer`, records of the usual shape are filed through it (a few
+// lines later, see TransferFiler); others after it has filed what waits.
 LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist,
                           SkipReason* why = nullptr, CodePage code_page = CodePage::windows1252,
-                          LineBytes bytes = LineBytes::unchecked);
+                          LineBytes bytes = LineBytes::unchecked, TransferFiler* filer = nullptr);
 
 // Files `record` under `nickname`, adding the user on first sight, and
 // returns the stored record; the nickname is looked up once.

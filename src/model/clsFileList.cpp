@@ -42,11 +42,22 @@ void clsFileList::take(clsFileList& other) noexcept
     tallies_stale_ = std::exchange(other.tallies_stale_, false);
 }
 
-clsFileProperties* clsFileList::next_slot(Direction direction, std::uint32_t& number)
+void clsFileList::check_memory_hook(Direction direction)
 {
     std::atomic<std::int64_t>& until = records_until_out_of_memory_[static_cast<std::size_t>(direction)];
     if (until.load(std::memory_order_relaxed) >= 0 && until.fetch_sub(1) == 0) throw std::bad_alloc();
+}
+
+clsFileProperties* clsFileList::next_slot(Direction direction, std::uint32_t& number)
+{
+    check_memory_hook(direction);
     RecordArena& mine = arena();
+    make_room(mine);
+    return static_cast<clsFileProperties*>(mine.new_slot(sizeof(clsFileProperties), number));
+}
+
+void clsFileList::make_room(RecordArena& mine)
+{
     if (tail_left_ == 0) {
         const Chunk* const last = chunk_count_ == 0 ? nullptr : &chunks_[chunk_count_ - 1];
         const bool grow = last && last->arena == &mine;
@@ -57,7 +68,6 @@ clsFileProperties* clsFileList::next_slot(Direction direction, std::uint32_t& nu
         tail_ = numbers;
         tail_left_ = capacity;
     }
-    return static_cast<clsFileProperties*>(mine.new_slot(sizeof(clsFileProperties), number));
 }
 
 namespace {
@@ -99,6 +109,21 @@ const clsFileProperties& clsFileList::add_transfer(const TransferValues& values)
     return store(values.direction, values.file_name, [&](clsFileProperties* slot, bool file_list) {
         return new (slot) clsFileProperties(values, file_list, &arena());
     });
+}
+
+const clsFileProperties& clsFileList::store_transfer(RecordArena& arena, const TransferValues& values,
+                                                    std::uint32_t& number)
+{
+    check_memory_hook(values.direction);
+    void* const slot = arena.new_slot(sizeof(clsFileProperties), number);
+    return *new (slot) clsFileProperties(values, moved_file_list(values.direction, values.file_name), &arena);
+}
+
+void clsFileList::list_stored(std::uint32_t number, const clsFileProperties& record)
+{
+    make_room(arena());
+    stored(number);
+    if (!tallies_shown_ && !tallies_stale_) tally_filed(record);
 }
 
 const clsFileProperties& clsFileList::add_file(clsFileProperties&& objFileProp)

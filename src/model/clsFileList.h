@@ -42,6 +42,13 @@ public:
     // stored object.
     const clsFileProperties& add_file(clsFileProperties&& objFileProp);
     const clsFileProperties& add_transfer(const TransferValues& values);
+    // add_transfer in two steps, so a record can be stored before its list
+    // is known: stored in the next slot of `arena` (numbered `number`)...
+    static const clsFileProperties& store_transfer(RecordArena& arena, const TransferValues& values,
+                                                   std::uint32_t& number);
+    // ...then listed here, after every record listed before; this list's
+    // arena must be that arena.
+    void list_stored(std::uint32_t number, const clsFileProperties& record);
     // Drops every record and tally; a list on its own frees its memory, a
     // list in a user list leaves it to the user list's arena.
     void clear();
@@ -165,6 +172,9 @@ private:
     // Room for one more record, after the test hook's check; `stored`
     // then files its number.
     clsFileProperties* next_slot(Direction direction, std::uint32_t& number);
+    static void check_memory_hook(Direction direction);
+    // Room in the last chunk for one more number.
+    void make_room(RecordArena& mine);
     void stored(std::uint32_t number) noexcept
     {
         *tail_++ = number;

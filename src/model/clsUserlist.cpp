@@ -10,8 +10,12 @@ namespace brimwold {
 
 namespace {
 
+constexpr std::size_t kFirstTableSize = 64;
+
+} // namespace
+
 // A 64-bit hash of a nickname: eight bytes at a time, then a final mix.
-std::uint64_t name_hash(std::string_view name) noexcept
+std::uint64_t clsUserlist::name_hash(std::string_view name) noexcept
 {
     constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
     std::uint64_t h = name.size() * kMultiplier;
@@ -31,9 +35,42 @@ std::uint64_t name_hash(std::string_view name) noexcept
     return h;
 }
 
-constexpr std::size_t kFirstTableSize = 64;
+namespace {
+
+void prefetch(const void* address) noexcept
+{
+#if defined(__GNUC__) || defined(__clang__)
+    __builtin_prefetch(address);
+#else
+    (void)address;
+#endif
+}
 
 } // namespace
+
+void clsUserlist::prefetch_slot(std::uint64_t hash) const noexcept
+{
+    prefetch(&slots_[static_cast<std::size_t>(hash >> 32) & (slots_.size() - 1)]);
+}
+
+void clsUserlist::prefetch_user(std::uint64_t hash) const noexcept
+{
+    const std::size_t mask = slots_.size() - 1;
+    const auto short_hash = static_cast<std::uint32_t>(hash);
+    std::size_t i = static_cast<std::size_t>(hash >> 32) & mask;
+    for (int probes = 0; probes < 4; ++probes, i = (i + 1) & mask) {
+        const Slot& slot = slots_[i];
+        if (slot.position_plus_one == 0) return;
+        if (slot.hash != short_hash) continue;
+        // The lines filing touches: the nickname with the list's first
+        // fields, and either direction's tally.
+        const auto* const user = reinterpret_cast<const char*>(&at(slot.position_plus_one - 1));
+        prefetch(user);
+        prefetch(user + 64);
+        prefetch(user + 128);
+        return;
+    }
+}
 
 clsUserlist::clsUserlist() : slots_(kFirstTableSize)
 {
@@ -102,9 +139,10 @@ std::int64_t clsUserlist::add_hashed(std::string_view name, std::uint64_t hash)
 
 std::int64_t clsUserlist::add_user(std::string_view aUser) { return add_hashed(aUser, name_hash(aUser)); }
 
-std::int64_t clsUserlist::find_or_add_user(std::string_view aUser)
+std::int64_t clsUserlist::find_or_add_user(std::string_view aUser) { return find_or_add_user(aUser, name_hash(aUser)); }
+
+std::int64_t clsUserlist::find_or_add_user(std::string_view aUser, std::uint64_t hash)
 {
-    const std::uint64_t hash = name_hash(aUser);
     const Slot& slot = slots_[slot_for(aUser, hash)];
     if (slot.position_plus_one != 0) return static_cast<std::int64_t>(slot.position_plus_one) - 1;
     return add_hashed(aUser, hash);

@@ -32,6 +32,16 @@ public:
     // The position of the user named aUser, who is added with an empty
     // transfer list if there is none: one lookup for the parser's filing.
     std::int64_t find_or_add_user(std::string_view aUser);
+    // For filing a few lines behind reading: a nickname's hash; asking for
+    // its place in the table ahead of time; then for the memory of the user
+    // it likely names (nothing is read that may not be in the cache yet but
+    // the place); then find_or_add_user with the hash. The arena every
+    // user's records are stored in.
+    static std::uint64_t name_hash(std::string_view name) noexcept;
+    void prefetch_slot(std::uint64_t hash) const noexcept;
+    void prefetch_user(std::uint64_t hash) const noexcept;
+    std::int64_t find_or_add_user(std::string_view aUser, std::uint64_t hash);
+    RecordArena& record_arena() noexcept { return *arenas_.front(); }
     // Appends a user with an empty transfer list and returns its position.
     // The caller checks with userexists first: nicknames are unique.
     std::int64_t add_user(std::string_view aUser);

@@ -1,0 +1,48 @@
+#pragma once
+
+#include "model/clsUserlist.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace brimwold {
+
+// Files transfers two lines behind reading once there are many users. A
+// record is stored at once and
+// its nickname's place in the user table asked for; a line later the user
+// it names is asked for; a line after that the record is listed under its
+// user. The memory of a user among thousands is rarely in the cache, and so
+// it arrives while other lines are read. Users and records come out in the
+// order of filing each at once; everything is filed by flush.
+class TransferFiler {
+public:
+    explicit TransferFiler(clsUserlist& users) : users_(users) {}
+    TransferFiler(const TransferFiler&) = delete;
+    TransferFiler& operator=(const TransferFiler&) = delete;
+
+    void file(std::string_view nickname, const TransferValues& values);
+    // Lists every record still waiting; to be called before the user list
+    // is read, or before a record is filed another way.
+    void flush();
+
+private:
+    // Fewer users are filed at once (measured: with 5,000 users waiting
+    // was slower, with 200,000 faster).
+    static constexpr std::int64_t kUsersWorthWaiting = 32768;
+    struct Waiting {
+        std::string nickname; // kept: the line it came from is gone by then
+        std::uint64_t hash = 0;
+        std::uint32_t number = 0;
+        const clsFileProperties* record = nullptr;
+    };
+    void list(Waiting& waiting);
+
+    clsUserlist& users_;
+    std::array<Waiting, 3> waiting_;
+    std::size_t first_ = 0; // the oldest waiting
+    std::size_t count_ = 0;
+};
+
+} // namespace brimwold
