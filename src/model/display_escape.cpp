@@ -1,5 +1,6 @@
 #include "display_escape.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace brimwold {
@@ -48,8 +49,14 @@ std::pair<char32_t, std::size_t> next_code_point(std::string_view text) noexcept
 
 std::string escape_for_display(std::string_view utf8)
 {
+    // Printable ASCII but the backslash comes out as it is: copied in one go
+    // up to the first byte that may need more (most names are all of it).
+    const auto plain = [](char c) { return c >= 0x20 && c < 0x7F && c != '\\'; };
+    const std::size_t clean = static_cast<std::size_t>(std::find_if_not(utf8.begin(), utf8.end(), plain) - utf8.begin());
     std::string out;
     out.reserve(utf8.size());
+    out.append(utf8.substr(0, clean));
+    utf8.remove_prefix(clean);
     while (!utf8.empty()) {
         const auto [cp, length] = next_code_point(utf8);
         if (length == 0) {
