@@ -16,11 +16,14 @@ private slots:
     // UTF-8 would put before a surrogate pair, UTF-16 after).
     void ranksFollowFoldedThenExactUnitOrder()
     {
-        const std::vector<QString> texts = {
+        std::vector<QString> texts = {
             "track 10.flac", "Track 10.flac", "track 10.flac", "track 1.flac", "TRACK 100", "",
             "a", QString("a") + QChar(0) + "b", QString("a") + QChar(0), "ab", "straße", "STRASSE", "Ärger", "ärger",
             "zzzzzzzzzzzz1", "zzzzzzzzzzzz", QString::fromUtf16(u"\U0001F600 face"), QString::fromUtf16(u"\uFF21 wide"),
-            QString::fromUtf16(u"\uE000 private"), "é", "e", "É", "Σίσυφος", "ΣΊΣΥΦΟΣ", "日本", "日本語"};
+            QString::fromUtf16(u"\uE000 private"), "é", "e", "É", "Σίσυφος", "ΣΊΣΥΦΟΣ", "日本", "日本語",
+            QString::fromUtf16(u"\u212A"), "k", "K"}; // the Kelvin sign folds to "k"
+        // Every ASCII unit, each folded (or not) as Unicode folds it.
+        for (char16_t unit = 0; unit < 0x80; ++unit) texts.push_back(QString(QChar(unit)) + "x");
         const std::vector<int> ranks = text_ranks(texts);
         QCOMPARE(ranks.size(), texts.size());
         const auto order = [](const QString& a, const QString& b) {

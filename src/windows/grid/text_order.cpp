@@ -30,6 +30,21 @@ void append_unit_order_bytes(const QString& text, std::string& out)
     }
 }
 
+// The case-folded text's unit-order bytes. ASCII folds A-Z to a-z and
+// nothing else, so an ASCII text needs no folded copy.
+void append_folded(const QString& text, std::string& out)
+{
+    const bool ascii = std::all_of(text.begin(), text.end(), [](QChar ch) { return ch.unicode() < 0x80; });
+    if (!ascii) {
+        append_unit_order_bytes(text.toCaseFolded(), out);
+        return;
+    }
+    for (const QChar ch : text) {
+        const char16_t u = ch.unicode();
+        out.push_back(static_cast<char>(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u));
+    }
+}
+
 struct SortKey {
     std::uint64_t prefix; // the first 8 bytes, big-endian, zero-padded
     std::uint32_t offset;
@@ -54,7 +69,7 @@ std::vector<int> text_ranks(const std::vector<QString>& texts)
     std::vector<SortKey> keys(texts.size());
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::size_t offset = folded_bytes.size();
-        append_unit_order_bytes(texts[i].toCaseFolded(), folded_bytes);
+        append_folded(texts[i], folded_bytes);
         keys[i] = {0, static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(folded_bytes.size() - offset),
                    static_cast<int>(i)};
     }
