@@ -37,6 +37,10 @@ void clsFileList::take(clsFileList& other) noexcept
     chunks_ = std::exchange(other.chunks_, nullptr);
     chunk_count_ = std::exchange(other.chunk_count_, 0);
     chunk_capacity_ = std::exchange(other.chunk_capacity_, 0);
+    if (chunks_ == &other.first_chunk_) {
+        first_chunk_ = other.first_chunk_;
+        chunks_ = &first_chunk_;
+    }
     tallies_ = std::exchange(other.tallies_, Tallies{});
     tallies_shown_ = std::exchange(other.tallies_shown_, false);
     tallies_stale_ = std::exchange(other.tallies_stale_, false);
@@ -135,7 +139,10 @@ const clsFileProperties& clsFileList::add_file(clsFileProperties&& objFileProp)
 
 void clsFileList::add_chunk(const Chunk& chunk, RecordArena& where)
 {
-    if (chunk_count_ == chunk_capacity_) {
+    if (chunk_capacity_ == 0) {
+        chunks_ = &first_chunk_;
+        chunk_capacity_ = 1;
+    } else if (chunk_count_ == chunk_capacity_) {
         const std::uint32_t capacity = std::max<std::uint32_t>(2, chunk_capacity_ * 2);
         auto* const grown = static_cast<Chunk*>(where.allocate(sizeof(Chunk) * capacity, alignof(Chunk)));
         std::copy(chunks_, chunks_ + chunk_count_, grown);

@@ -206,11 +206,12 @@ private:
     // that in a user each direction's tally is one cache line of its own.
     Tallies tallies_{};
     std::unique_ptr<RecordArena> own_arena_;
-    // In an arena rather than on the heap, so a user costs no allocation
-    // of its own.
+    // The first chunk in the list itself (where a user has room for it),
+    // more in an arena, so a user costs no allocation of its own.
     Chunk* chunks_ = nullptr;
     std::uint32_t chunk_count_ = 0;
     std::uint32_t chunk_capacity_ = 0;
+    Chunk first_chunk_{};
 };
 
 // Whether a record is a transfer of the remote user's or our own file list.

@@ -300,6 +300,34 @@ TEST(clsFileList, TalliesOfJoinedListsAreThePassOverTheirRecords)
     EXPECT_EQ(list.size_UL_Theory(), 5 + 5 + 7);
 }
 
+// A list of one chunk keeps it in itself: a move takes the chunk along, and
+// the list moved from is free to take records of its own.
+TEST(clsFileList, AListOfOneChunkMovesWhole)
+{
+    clsFileList source;
+    source.add_file(make_record("upload", 1, 1, "one", 1, 1));
+    source.add_file(make_record("download", 2, 2, "two", 1, 1));
+    clsFileList moved(std::move(source));
+    source.add_file(make_record("upload", 9, 9, "other", 1, 1)); // NOLINT: reused on purpose
+    clsFileList assigned;
+    assigned = std::move(moved);
+    moved.add_file(make_record("upload", 8, 8, "another", 1, 1)); // NOLINT: reused on purpose
+    ASSERT_EQ(assigned.filecount(), 2);
+    EXPECT_EQ(assigned.retrieve_file(0).FileName(), "one");
+    EXPECT_EQ(assigned.retrieve_file(1).FileName(), "two");
+    for (int i = 0; i < 10; ++i) assigned.add_file(make_record("upload", 3, 3, "more" + std::to_string(i), 1, 1));
+    ASSERT_EQ(assigned.filecount(), 12);
+    EXPECT_EQ(assigned.retrieve_file(11).FileName(), "more9");
+    std::vector<std::string> names;
+    assigned.for_each_file([&](const clsFileProperties& f) { names.emplace_back(f.FileName()); });
+    EXPECT_EQ(names.front(), "one");
+    EXPECT_EQ(names.size(), 12u);
+    assigned.stats_machine();
+    EXPECT_EQ(assigned.size_UL_Theory(), 1 + 10 * 3);
+    EXPECT_EQ(source.retrieve_file(0).FileName(), "other");
+    EXPECT_EQ(moved.retrieve_file(0).FileName(), "another");
+}
+
 // Far more records than a 16-bit count holds, none dropped.
 TEST(clsFileList, HoldsMoreThan32767Records)
 {
