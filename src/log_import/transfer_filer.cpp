@@ -1,5 +1,7 @@
 #include "transfer_filer.h"
 
+#include "log_line_parser.h"
+
 namespace brimwold {
 
 void TransferFiler::list(Waiting& waiting)
@@ -12,7 +14,7 @@ void TransferFiler::file(std::string_view nickname, const TransferValues& values
 {
     // While the users fit in the caches, waiting costs more than it saves.
     if (count_ == 0 && users_.numUsers() < kUsersWorthWaiting) {
-        users_.user_index(users_.find_or_add_user(nickname)).filelist().add_transfer(values);
+        file_transfer(users_, nickname, values);
         return;
     }
     if (count_ == waiting_.size() - 1) {

@@ -52,14 +52,6 @@ void clsFileList::check_memory_hook(Direction direction)
     if (until.load(std::memory_order_relaxed) >= 0 && until.fetch_sub(1) == 0) throw std::bad_alloc();
 }
 
-clsFileProperties* clsFileList::next_slot(Direction direction, std::uint32_t& number)
-{
-    check_memory_hook(direction);
-    RecordArena& mine = arena();
-    make_room(mine);
-    return static_cast<clsFileProperties*>(mine.new_slot(sizeof(clsFileProperties), number));
-}
-
 void clsFileList::make_room(RecordArena& mine)
 {
     if (tail_left_ == 0) {
@@ -89,14 +81,12 @@ bool moved_file_list(Direction direction, std::string_view file_name) noexcept
 // A stored record's texts live in the arena, which frees them in bulk: it
 // is never destroyed on its own.
 template <typename Make>
-const clsFileProperties& clsFileList::store(Direction direction, std::string_view file_name, Make&& make)
+const clsFileProperties& clsFileList::store_in(RecordArena& arena, Direction direction, std::string_view file_name,
+                                               std::uint32_t& number, Make&& make)
 {
-    std::uint32_t number = 0;
-    clsFileProperties* const slot = next_slot(direction, number);
-    const clsFileProperties* const record = make(slot, moved_file_list(direction, file_name));
-    stored(number);
-    if (!tallies_shown_ && !tallies_stale_) tally_filed(*record);
-    return *record;
+    check_memory_hook(direction);
+    void* const slot = arena.new_slot(sizeof(clsFileProperties), number);
+    return *make(slot, moved_file_list(direction, file_name));
 }
 
 void clsFileList::tally_filed(const clsFileProperties& record) noexcept
@@ -108,19 +98,12 @@ void clsFileList::tally_filed(const clsFileProperties& record) noexcept
     }
 }
 
-const clsFileProperties& clsFileList::add_transfer(const TransferValues& values)
-{
-    return store(values.direction, values.file_name, [&](clsFileProperties* slot, bool file_list) {
-        return new (slot) clsFileProperties(values, file_list, &arena());
-    });
-}
-
 const clsFileProperties& clsFileList::store_transfer(RecordArena& arena, const TransferValues& values,
                                                     std::uint32_t& number)
 {
-    check_memory_hook(values.direction);
-    void* const slot = arena.new_slot(sizeof(clsFileProperties), number);
-    return *new (slot) clsFileProperties(values, moved_file_list(values.direction, values.file_name), &arena);
+    return store_in(arena, values.direction, values.file_name, number, [&](void* slot, bool file_list) {
+        return new (slot) clsFileProperties(values, file_list, &arena);
+    });
 }
 
 void clsFileList::list_stored(std::uint32_t number, const clsFileProperties& record)
@@ -130,11 +113,24 @@ void clsFileList::list_stored(std::uint32_t number, const clsFileProperties& rec
     if (!tallies_shown_ && !tallies_stale_) tally_filed(record);
 }
 
+const clsFileProperties& clsFileList::add_transfer(const TransferValues& values)
+{
+    std::uint32_t number = 0;
+    const clsFileProperties& record = store_transfer(arena(), values, number);
+    list_stored(number, record);
+    return record;
+}
+
 const clsFileProperties& clsFileList::add_file(clsFileProperties&& objFileProp)
 {
-    return store(objFileProp.direction(), objFileProp.FileName(), [&](clsFileProperties* slot, bool file_list) {
-        return new (slot) clsFileProperties(objFileProp, file_list, arena());
-    });
+    RecordArena& mine = arena();
+    std::uint32_t number = 0;
+    const clsFileProperties& record =
+        store_in(mine, objFileProp.direction(), objFileProp.FileName(), number, [&](void* slot, bool file_list) {
+            return new (slot) clsFileProperties(objFileProp, file_list, mine);
+        });
+    list_stored(number, record);
+    return record;
 }
 
 void clsFileList::add_chunk(const Chunk& chunk, RecordArena& where)

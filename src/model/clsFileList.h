@@ -1,6 +1,7 @@
 #pragma once
 
 #include "clsFileProperties.h"
+#include "prefetch.h"
 #include "record_arena.h"
 
 #include <atomic>
@@ -156,22 +157,12 @@ private:
     static constexpr std::uint32_t kFirstChunk = 4;
     static constexpr std::uint32_t kLargestChunk = 4096;
 
-    static void prefetch(const void* address) noexcept
-    {
-#if defined(__GNUC__) || defined(__clang__)
-        __builtin_prefetch(address);
-#else
-        (void)address;
-#endif
-    }
-
     RecordArena& arena();
-    // Stores the record `make(slot, file_list)` builds in a new slot.
+    // Stores the record `make(slot, file_list)` builds in the next slot of
+    // `arena`, after the test hook's check; list_stored then lists it.
     template <typename Make>
-    const clsFileProperties& store(Direction direction, std::string_view file_name, Make&& make);
-    // Room for one more record, after the test hook's check; `stored`
-    // then files its number.
-    clsFileProperties* next_slot(Direction direction, std::uint32_t& number);
+    static const clsFileProperties& store_in(RecordArena& arena, Direction direction, std::string_view file_name,
+                                             std::uint32_t& number, Make&& make);
     static void check_memory_hook(Direction direction);
     // Room in the last chunk for one more number.
     void make_room(RecordArena& mine);

@@ -1,5 +1,6 @@
 #include "clsUserlist.h"
 
+#include "prefetch.h"
 #include "run_both.h"
 
 #include <algorithm>
@@ -34,19 +35,6 @@ std::uint64_t clsUserlist::name_hash(std::string_view name) noexcept
     h ^= h >> 32;
     return h;
 }
-
-namespace {
-
-void prefetch(const void* address) noexcept
-{
-#if defined(__GNUC__) || defined(__clang__)
-    __builtin_prefetch(address);
-#else
-    (void)address;
-#endif
-}
-
-} // namespace
 
 void clsUserlist::prefetch_slot(std::uint64_t hash) const noexcept
 {
