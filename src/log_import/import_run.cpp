@@ -87,8 +87,11 @@ void import_log_line(std::string_view line, std::string_view ulordl, clsUserlist
     const CodePage code_page = count.code_page.value_or(CodePage::windows1252);
     if (custom) {
         if (std::optional<LogLineFields> fields = custom->read(line, direction_from_word(ulordl), code_page)) {
-            if (filer) filer->flush();
-            register_transfer(userlist, fields->nickname, std::move(fields->record));
+            if (filer) {
+                filer->file_record(fields->nickname, std::move(fields->record));
+            } else {
+                register_transfer(userlist, fields->nickname, std::move(fields->record));
+            }
             ++count.records;
             return;
         }
@@ -287,7 +290,8 @@ private:
     std::atomic<std::uint64_t>* bytes_done_ = nullptr;
     const std::atomic<bool>& abandon_;
     DirectionRead& into_;
-    TransferFiler filer_{into_.users};
+    TransferFiler filer_{into_.users,
+                         options_.figures_only ? TransferFiler::Keeping::figures : TransferFiler::Keeping::records};
 };
 
 // A direction's count as the summary shows it, with what finding the log

@@ -90,6 +90,10 @@ struct ImportOptions {
     // not match are read with the built-in layouts.
     std::optional<std::string> upload_format;
     std::optional<std::string> download_format;
+    // Every user's figures without the records behind them (no file lists,
+    // periods or history): all a report of the figures needs, in a small
+    // part of the memory.
+    bool figures_only = false;
 };
 
 struct ImportSummary {

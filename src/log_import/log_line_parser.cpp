@@ -498,8 +498,11 @@ LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUs
     }
     std::optional<LogLineFields> fields = read_log_line(line, direction, why, code_page);
     if (!fields) return LineOutcome::not_understood;
-    if (filer) filer->flush();
-    register_transfer(userlist, fields->nickname, std::move(fields->record));
+    if (filer) {
+        filer->file_record(fields->nickname, std::move(fields->record));
+    } else {
+        register_transfer(userlist, fields->nickname, std::move(fields->record));
+    }
     return LineOutcome::registered;
 }
 

@@ -86,8 +86,8 @@ enum class LineBytes : std::uint8_t { unchecked, utf8, not_utf8, ascii };
 
 // Reads the line and files its record under its user in `userlist`.
 // `ulordl` is "upload" or "download"; any other word understands no line.
-// With a `filer`, records of the usual shape are filed through it (a few
-// lines later, see TransferFiler); others after it has filed what waits.
+// With a `filer`, every record is filed through it: those of the usual shape
+// maybe a few lines later (see TransferFiler), others after what waits.
 LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist,
                           SkipReason* why = nullptr, CodePage code_page = CodePage::windows1252,
                           LineBytes bytes = LineBytes::unchecked, TransferFiler* filer = nullptr);

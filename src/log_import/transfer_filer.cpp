@@ -6,15 +6,23 @@ namespace brimwold {
 
 void TransferFiler::list(Waiting& waiting)
 {
-    const std::int64_t position = users_.find_or_add_user(waiting.nickname, waiting.hash);
-    users_.user_index(position).filelist().list_stored(waiting.number, *waiting.record);
+    clsFileList& list = users_.user_index(users_.find_or_add_user(waiting.nickname, waiting.hash)).filelist();
+    if (waiting.record) {
+        list.list_stored(waiting.number, *waiting.record);
+    } else {
+        list.count_transfer(waiting.figures);
+    }
 }
 
 void TransferFiler::file(std::string_view nickname, const TransferValues& values)
 {
     // While the users fit in the caches, waiting costs more than it saves.
     if (count_ == 0 && users_.numUsers() < kUsersWorthWaiting) {
-        file_transfer(users_, nickname, values);
+        if (keeping_ == Keeping::records) {
+            file_transfer(users_, nickname, values);
+        } else {
+            list_of(nickname).count_transfer(clsFileList::figures_of(values));
+        }
         return;
     }
     if (count_ == waiting_.size() - 1) {
@@ -25,11 +33,26 @@ void TransferFiler::file(std::string_view nickname, const TransferValues& values
     if (count_ > 0) users_.prefetch_user(waiting_[(first_ + count_ - 1) % waiting_.size()].hash);
 
     Waiting& next = waiting_[(first_ + count_) % waiting_.size()];
-    next.record = &clsFileList::store_transfer(users_.record_arena(), values, next.number);
+    if (keeping_ == Keeping::records) {
+        next.record = &clsFileList::store_transfer(users_.record_arena(), values, next.number);
+    } else {
+        next.record = nullptr;
+        next.figures = clsFileList::figures_of(values);
+    }
     next.nickname.assign(nickname);
     next.hash = clsUserlist::name_hash(nickname);
     users_.prefetch_slot(next.hash);
     ++count_;
+}
+
+void TransferFiler::file_record(std::string_view nickname, clsFileProperties&& record)
+{
+    flush();
+    if (keeping_ == Keeping::records) {
+        register_transfer(users_, nickname, std::move(record));
+    } else {
+        list_of(nickname).count_transfer(clsFileList::figures_of(record));
+    }
 }
 
 void TransferFiler::flush()

@@ -16,13 +16,19 @@ namespace brimwold {
 // user. The memory of a user among thousands is rarely in the cache, and so
 // it arrives while other lines are read. Users and records come out in the
 // order of filing each at once; everything is filed by flush.
+// A filer that keeps figures only keeps no records: each user's list only
+// adds up its transfers (see clsFileList::count_transfer).
 class TransferFiler {
 public:
-    explicit TransferFiler(clsUserlist& users) : users_(users) {}
+    enum class Keeping { records, figures };
+
+    explicit TransferFiler(clsUserlist& users, Keeping keeping = Keeping::records) : users_(users), keeping_(keeping) {}
     TransferFiler(const TransferFiler&) = delete;
     TransferFiler& operator=(const TransferFiler&) = delete;
 
     void file(std::string_view nickname, const TransferValues& values);
+    // A record read another way, filed at once after what waits.
+    void file_record(std::string_view nickname, clsFileProperties&& record);
     // Lists every record still waiting; to be called before the user list
     // is read, or before a record is filed another way.
     void flush();
@@ -35,11 +41,14 @@ private:
         std::string nickname; // kept: the line it came from is gone by then
         std::uint64_t hash = 0;
         std::uint32_t number = 0;
-        const clsFileProperties* record = nullptr;
+        const clsFileProperties* record = nullptr; // none when figures are kept
+        TransferFigures figures;
     };
+    clsFileList& list_of(std::string_view nickname) { return users_.user_index(users_.find_or_add_user(nickname)).filelist(); }
     void list(Waiting& waiting);
 
     clsUserlist& users_;
+    Keeping keeping_;
     std::array<Waiting, 3> waiting_;
     std::size_t first_ = 0; // the oldest waiting
     std::size_t count_ = 0;

@@ -89,13 +89,38 @@ const clsFileProperties& clsFileList::store_in(RecordArena& arena, Direction dir
     return *make(slot, moved_file_list(direction, file_name));
 }
 
-void clsFileList::tally_filed(const clsFileProperties& record) noexcept
+void clsFileList::tally(const TransferFigures& figures) noexcept
 {
-    switch (record.direction()) {
-    case Direction::upload: tallies_.ul.add(record, record.is_file_list()); break;
-    case Direction::download: tallies_.dl.add(record, record.is_file_list()); break;
+    switch (figures.direction) {
+    case Direction::upload: tallies_.ul.add(figures); break;
+    case Direction::download: tallies_.dl.add(figures); break;
     case Direction::none: break;
     }
+}
+
+TransferFigures clsFileList::stored_figures(const clsFileProperties& record) noexcept
+{
+    return {record.sizeComp(), record.sizePart(), record.speed(), record.timetaken(), record.direction(),
+            record.is_file_list()};
+}
+
+TransferFigures clsFileList::figures_of(const TransferValues& values) noexcept
+{
+    return {values.size, values.part, values.speed, values.seconds, values.direction,
+            moved_file_list(values.direction, values.file_name)};
+}
+
+TransferFigures clsFileList::figures_of(const clsFileProperties& record) noexcept
+{
+    return {record.sizeComp(), record.sizePart(), record.speed(), record.timetaken(), record.direction(),
+            moved_file_list(record.direction(), record.FileName())};
+}
+
+void clsFileList::count_transfer(const TransferFigures& figures)
+{
+    check_memory_hook(figures.direction);
+    // No records: the sums are the list's figures, before a pass and after.
+    tally(figures);
 }
 
 const clsFileProperties& clsFileList::store_transfer(RecordArena& arena, const TransferValues& values,
@@ -110,7 +135,7 @@ void clsFileList::list_stored(std::uint32_t number, const clsFileProperties& rec
 {
     make_room(arena());
     stored(number);
-    if (!tallies_shown_ && !tallies_stale_) tally_filed(record);
+    if (!tallies_shown_ && !tallies_stale_) tally(stored_figures(record));
 }
 
 const clsFileProperties& clsFileList::add_transfer(const TransferValues& values)
@@ -279,16 +304,18 @@ void clsFileList::Tally::add(const Tally& other) noexcept
     timetaken += other.timetaken;
 }
 
-void clsFileList::Tally::add(const clsFileProperties& f, bool file_list) noexcept
+void clsFileList::Tally::add(const TransferFigures& f) noexcept
 {
-    size_theory += f.theory_size();
-    size_complete += f.sizeComp();
-    size_partial += f.sizeComp() - f.sizePart();
-    if (!f.is_complete()) ++partial;
+    // As a record's getters give them: theory_size is sizePart, and a
+    // record is complete when its two sizes are equal.
+    size_theory += f.part;
+    size_complete += f.size;
+    size_partial += f.size - f.part;
+    if (f.size != f.part) ++partial;
     ++all;
-    if (file_list) ++mylist;
-    speed_sum += f.speed();
-    timetaken += f.timetaken();
+    if (f.file_list) ++mylist;
+    speed_sum += f.speed;
+    timetaken += f.seconds;
 }
 
 void clsFileList::stats_machine()
@@ -298,14 +325,7 @@ void clsFileList::stats_machine()
         if (!std::exchange(tallies_stale_, false)) return; // summed while filing
         tallies_ = {};
     }
-    Tallies& t = tallies_;
-    for_each_file([&t](const clsFileProperties& f) {
-        switch (f.direction()) {
-        case Direction::upload: t.ul.add(f, f.is_file_list()); break;
-        case Direction::download: t.dl.add(f, f.is_file_list()); break;
-        case Direction::none: break;
-        }
-    });
+    for_each_file([this](const clsFileProperties& f) { tally(stored_figures(f)); });
 }
 
 double clsFileList::size_machine(std::string_view ulordl, std::string_view typeofsize) const

@@ -12,6 +12,16 @@
 
 namespace brimwold {
 
+// What a transfer adds to its list's tallies.
+struct TransferFigures {
+    double size = 0;    // sizeComp
+    double part = 0;    // sizePart: the bytes moved
+    double speed = 0;   // kB/s
+    double seconds = 0;
+    Direction direction = Direction::none;
+    bool file_list = false;
+};
+
 // One remote user's transfers, uploads and downloads together, in reading
 // order, with per-direction tallies. The tallies read 0 until stats_machine
 // has run over the finished list; they are summed while records are filed,
@@ -50,6 +60,15 @@ public:
     // ...then listed here, after every record listed before; this list's
     // arena must be that arena.
     void list_stored(std::uint32_t number, const clsFileProperties& record);
+    // Adds a transfer to the tallies without keeping a record of it, for a
+    // list kept for its figures only (its filecount stays 0). The figures
+    // are added as a pass would add the record's. The test hook below
+    // counts these transfers too.
+    void count_transfer(const TransferFigures& figures);
+    static TransferFigures figures_of(const TransferValues& values) noexcept;
+    // A record not stored yet: whether it moved a file list is read from
+    // its name, as storing it would.
+    static TransferFigures figures_of(const clsFileProperties& record) noexcept;
     // Drops every record and tally; a list on its own frees its memory, a
     // list in a user list leaves it to the user list's arena.
     void clear();
@@ -129,7 +148,7 @@ private:
         double speed_sum = 0;
         double timetaken = 0;
 
-        void add(const clsFileProperties& f, bool file_list) noexcept;
+        void add(const TransferFigures& f) noexcept;
         void add(const Tally& other) noexcept;
         double speed_average() const noexcept { return all == 0 ? 0.0 : speed_sum / static_cast<double>(all); }
     };
@@ -141,8 +160,9 @@ private:
     static const Tallies& no_tallies() noexcept;
     const Tallies& tallies_view() const noexcept { return tallies_shown_ ? tallies_ : no_tallies(); }
     void take(clsFileList& other) noexcept;
-    // Adds a record filed before the first pass into the running sums.
-    void tally_filed(const clsFileProperties& record) noexcept;
+    // Adds a transfer's figures into the tallies of its direction.
+    void tally(const TransferFigures& figures) noexcept;
+    static TransferFigures stored_figures(const clsFileProperties& record) noexcept;
 
     struct Chunk {
         const RecordArena* arena = nullptr; // whose slots the numbers name

@@ -460,13 +460,16 @@ int run_report(const std::vector<std::string>& args, std::ostream& out, std::ost
         err << "brimwold-report: " << shown_folder << " is not a folder\n";
         return kReportUsageOrNoData;
     }
+    // Only the file lists, periods and steps need every record.
+    ImportOptions import = with_client_log_formats(parsed->import, folder);
+    import.figures_only = !parsed->user && !parsed->by && parsed->period.is_all();
     LoadControl control;
     ProgressLine progress(err, control, err_is_terminal ? kProgressFromBytes : kNoProgress);
     ReportPrompts prompts(err, progress);
     LoadResult loaded;
     {
         const ProgressLine::Running shown(progress);
-        loaded = load_folder(folder, prompts, with_client_log_formats(parsed->import, folder), &control);
+        loaded = load_folder(folder, prompts, import, &control);
     }
     switch (loaded.outcome) {
     case LoadOutcome::read: break;

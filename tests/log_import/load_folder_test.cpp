@@ -53,8 +53,9 @@ void read_sequentially(const std::string& uploads, const std::string& downloads,
     run_statistics_passes(users);
 }
 
-// Every figure the windows show, compared exactly, in the same order.
-void expect_same_figures(const clsUserlist& got, const clsUserlist& expected)
+// Every figure the windows show, compared exactly, in the same order; with
+// `records`, the records too (a load of figures only keeps none).
+void expect_same_figures(const clsUserlist& got, const clsUserlist& expected, bool records = true)
 {
     ASSERT_EQ(got.numUsers(), expected.numUsers());
     for (std::int64_t i = 0; i < expected.numUsers(); ++i) {
@@ -63,25 +64,36 @@ void expect_same_figures(const clsUserlist& got, const clsUserlist& expected)
         ASSERT_EQ(a.user(), b.user()) << i;
         const clsFileList& fa = a.filelist();
         const clsFileList& fb = b.filelist();
-        ASSERT_EQ(fa.filecount(), fb.filecount()) << b.user();
-        for (std::int64_t r = 0; r < fb.filecount(); ++r) {
+        ASSERT_EQ(fa.filecount(), records ? fb.filecount() : 0) << b.user();
+        for (std::int64_t r = 0; r < fa.filecount(); ++r) {
             EXPECT_EQ(fa.retrieve_file(r).FileName(), fb.retrieve_file(r).FileName());
             EXPECT_EQ(fa.retrieve_file(r).speed(), fb.retrieve_file(r).speed());
         }
-        EXPECT_EQ(fa.size_UL_Theory(), fb.size_UL_Theory());
-        EXPECT_EQ(fa.size_DL_Theory(), fb.size_DL_Theory());
-        EXPECT_EQ(fa.speed_UL_average(), fb.speed_UL_average());
-        EXPECT_EQ(fa.speed_DL_average(), fb.speed_DL_average());
-        EXPECT_EQ(fa.timetaken_UL(), fb.timetaken_UL());
-        EXPECT_EQ(fa.count_DL_MyList(), fb.count_DL_MyList());
-        EXPECT_EQ(fa.count_UL_Partial(), fb.count_UL_Partial());
+        EXPECT_EQ(fa.size_UL_Theory(), fb.size_UL_Theory()) << b.user();
+        EXPECT_EQ(fa.size_DL_Theory(), fb.size_DL_Theory()) << b.user();
+        EXPECT_EQ(fa.size_UL_Complete(), fb.size_UL_Complete()) << b.user();
+        EXPECT_EQ(fa.size_DL_Partial(), fb.size_DL_Partial()) << b.user();
+        EXPECT_EQ(fa.speed_UL_average(), fb.speed_UL_average()) << b.user();
+        EXPECT_EQ(fa.speed_DL_average(), fb.speed_DL_average()) << b.user();
+        EXPECT_EQ(fa.timetaken_UL(), fb.timetaken_UL()) << b.user();
+        EXPECT_EQ(fa.timetaken_DL(), fb.timetaken_DL()) << b.user();
+        EXPECT_EQ(fa.count_UL_Complete(), fb.count_UL_Complete()) << b.user();
+        EXPECT_EQ(fa.count_DL_Complete(), fb.count_DL_Complete()) << b.user();
+        EXPECT_EQ(fa.count_UL_MyList(), fb.count_UL_MyList()) << b.user();
+        EXPECT_EQ(fa.count_DL_MyList(), fb.count_DL_MyList()) << b.user();
+        EXPECT_EQ(fa.count_UL_Partial(), fb.count_UL_Partial()) << b.user();
+        EXPECT_EQ(fa.count_DL_Partial(), fb.count_DL_Partial()) << b.user();
     }
     EXPECT_EQ(got.size_total_UL(), expected.size_total_UL());
     EXPECT_EQ(got.size_total_DL(), expected.size_total_DL());
     EXPECT_EQ(got.speed_total_UL(), expected.speed_total_UL());
     EXPECT_EQ(got.speed_total_DL(), expected.speed_total_DL());
+    EXPECT_EQ(got.timetaken_total_UL(), expected.timetaken_total_UL());
     EXPECT_EQ(got.timetaken_total_DL(), expected.timetaken_total_DL());
+    EXPECT_EQ(got.count_total_UL(), expected.count_total_UL());
+    EXPECT_EQ(got.count_total_DL(), expected.count_total_DL());
     EXPECT_EQ(got.mylist_total_UL(), expected.mylist_total_UL());
+    EXPECT_EQ(got.mylist_total_DL(), expected.mylist_total_DL());
 }
 
 TEST(load_folder, TwoReadersGiveTheFiguresOfOne)
@@ -102,6 +114,45 @@ TEST(load_folder, TwoReadersGiveTheFiguresOfOne)
     clsUserlist expected;
     read_sequentially(uploads, downloads, expected);
     expect_same_figures(*loaded.users, expected);
+}
+
+// A load of figures only gives every figure a load of every record gives:
+// lines of the usual shapes, lines whose marker is in a code page, lines of
+// the user's own format, file lists both ways, and enough users to make the
+// readers file behind reading.
+TEST(load_folder, FiguresOnlyAreTheFiguresOfEveryRecord)
+{
+    std::string uploads = log_text(Direction::upload, 3000);
+    std::string downloads = log_text(Direction::download, 3000);
+    for (int i = 0; i < 40000; ++i) {
+        const std::string n = std::to_string(i);
+        // Windows-1252: the French marker "envoyé à".
+        uploads += "2005-01-02 03:04: D:\\Partage\\f" + n + ".ogg envoy\xe9 \xe0 many" + n + ", " + n + " (" + n
+            + "), 1.5 kB/s, 0:00:0" + std::to_string(i % 10) + "\r\n";
+        downloads += "2005-01-02 03:04: C:\\FileLists\\many" + n + ".xml.bz2 downloaded from many" + n + ", 9" + n + " (9"
+            + n + "), " + n + ".25 KiB/s, 0:00:02\r\n";
+        if (i % 1000 == 0) downloads += "DL user" + std::to_string(i % 31) + " " + n + " 0:00:0" + std::to_string(i % 10) + "\r\n";
+    }
+    const TempFolder folder;
+    folder.write("Uploads.log", uploads);
+    folder.write("Downloads.log", downloads);
+    ImportOptions options;
+    options.download_format = "DL %[userNI] %[fileSI] %[time]";
+
+    ScriptedPrompts prompts;
+    const LoadResult every_record = load_folder(folder.path(), prompts, options);
+    ASSERT_EQ(every_record.outcome, LoadOutcome::read);
+    EXPECT_EQ(every_record.summary.uploads.not_understood, 3000 / 17 + 1);
+    EXPECT_EQ(every_record.summary.downloads.records, 3000 + 40000 + 40);
+    options.figures_only = true;
+    const LoadResult figures = load_folder(folder.path(), prompts, options);
+    ASSERT_EQ(figures.outcome, LoadOutcome::read);
+    EXPECT_TRUE(prompts.shown.empty());
+    EXPECT_EQ(figures.summary.uploads.records, every_record.summary.uploads.records);
+    EXPECT_EQ(figures.summary.downloads.records, every_record.summary.downloads.records);
+    EXPECT_EQ(figures.users->count_total_UL(), 3000 + 40000);
+    EXPECT_GT(figures.users->mylist_total_DL(), 40000);
+    expect_same_figures(*figures.users, *every_record.users, false);
 }
 
 TEST(load_folder, OutcomesAndTheirBoxes)

@@ -35,46 +35,50 @@ TransferValues values_of(const Transfer& t)
     return {t.file, "2024-01-02", "03:04", t.size, t.size, 1.5, 2, t.direction, {}};
 }
 
-// Filed two lines late, with the list filed at once now and then in between
-// (as lines of other shapes are), the users, their order, their records and
-// their tallies are those of filing every transfer at once. Enough users to
-// make the filer wait.
+// Filed two lines late, with records read another way now and then in
+// between, the users, their order, their records and their tallies are
+// those of filing every transfer at once; a filer keeping figures only gives
+// the same users and tallies without records. Enough users to make the
+// filer wait.
 TEST(TransferFiler, FilesAsFilingAtOnceWould)
 {
     for (const int users : {10, 50000}) {
-        SCOPED_TRACE(users);
-        const std::vector<Transfer> all = transfers(users);
-        clsUserlist at_once;
-        clsUserlist late;
-        TransferFiler filer(late);
-        for (std::size_t i = 0; i < all.size(); ++i) {
-            file_transfer(at_once, all[i].nickname, values_of(all[i]));
-            if (i % 1000 == 999) {
-                // Another way of filing: what waits goes first.
-                filer.flush();
-                clsFileProperties record(values_of(all[i]));
-                register_transfer(late, all[i].nickname, std::move(record));
-            } else {
-                filer.file(all[i].nickname, values_of(all[i]));
+        for (const TransferFiler::Keeping keeping : {TransferFiler::Keeping::records, TransferFiler::Keeping::figures}) {
+            const bool records = keeping == TransferFiler::Keeping::records;
+            SCOPED_TRACE(std::to_string(users) + (records ? " records" : " figures"));
+            const std::vector<Transfer> all = transfers(users);
+            clsUserlist at_once;
+            clsUserlist late;
+            TransferFiler filer(late, keeping);
+            for (std::size_t i = 0; i < all.size(); ++i) {
+                file_transfer(at_once, all[i].nickname, values_of(all[i]));
+                if (i % 1000 == 999) {
+                    // Another way of filing: what waits goes first.
+                    clsFileProperties record(values_of(all[i]));
+                    filer.file_record(all[i].nickname, std::move(record));
+                } else {
+                    filer.file(all[i].nickname, values_of(all[i]));
+                }
             }
-        }
-        filer.flush();
-        run_statistics_passes(at_once);
-        run_statistics_passes(late);
-        ASSERT_EQ(late.numUsers(), at_once.numUsers());
-        for (std::int64_t u = 0; u < at_once.numUsers(); ++u) {
-            const clsUser& expected = at_once.user_index(u);
-            const clsUser& got = late.user_index(u);
-            ASSERT_EQ(got.user(), expected.user());
-            ASSERT_EQ(got.filelist().filecount(), expected.filelist().filecount()) << expected.user();
-            for (std::int64_t r = 0; r < expected.filelist().filecount(); ++r) {
-                EXPECT_EQ(got.filelist().retrieve_file(r).FileName(), expected.filelist().retrieve_file(r).FileName());
+            filer.flush();
+            run_statistics_passes(at_once);
+            run_statistics_passes(late);
+            ASSERT_EQ(late.numUsers(), at_once.numUsers());
+            for (std::int64_t u = 0; u < at_once.numUsers(); ++u) {
+                const clsUser& expected = at_once.user_index(u);
+                const clsUser& got = late.user_index(u);
+                ASSERT_EQ(got.user(), expected.user());
+                ASSERT_EQ(got.filelist().filecount(), records ? expected.filelist().filecount() : 0) << expected.user();
+                for (std::int64_t r = 0; r < got.filelist().filecount(); ++r) {
+                    EXPECT_EQ(got.filelist().retrieve_file(r).FileName(), expected.filelist().retrieve_file(r).FileName());
+                }
+                EXPECT_EQ(got.filelist().size_UL_Theory(), expected.filelist().size_UL_Theory()) << expected.user();
+                EXPECT_EQ(got.filelist().size_DL_Theory(), expected.filelist().size_DL_Theory()) << expected.user();
+                EXPECT_EQ(got.filelist().count_UL_Complete(), expected.filelist().count_UL_Complete()) << expected.user();
             }
-            EXPECT_EQ(got.filelist().size_UL_Theory(), expected.filelist().size_UL_Theory()) << expected.user();
-            EXPECT_EQ(got.filelist().size_DL_Theory(), expected.filelist().size_DL_Theory()) << expected.user();
+            EXPECT_EQ(late.size_total_UL(), at_once.size_total_UL());
+            EXPECT_EQ(late.count_total_DL(), at_once.count_total_DL());
         }
-        EXPECT_EQ(late.size_total_UL(), at_once.size_total_UL());
-        EXPECT_EQ(late.count_total_DL(), at_once.count_total_DL());
     }
 }
 

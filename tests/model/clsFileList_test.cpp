@@ -300,6 +300,63 @@ TEST(clsFileList, TalliesOfJoinedListsAreThePassOverTheirRecords)
     EXPECT_EQ(list.size_UL_Theory(), 5 + 5 + 7);
 }
 
+// A list kept for its figures counts each transfer as a pass adds its
+// record, from a transfer's values or from a record not stored: the same
+// figures to the last bit, and no records.
+TEST(clsFileList, CountedTransfersGiveTheFiguresOfTheirRecords)
+{
+    constexpr double kBig = 9007199254740992.0; // 2^53: sums depend on order
+    std::vector<clsFileProperties> records;
+    for (clsFileList list = five_record_list(); const clsFileProperties* r : {&list.retrieve_file(0), &list.retrieve_file(1),
+                                                                              &list.retrieve_file(2), &list.retrieve_file(3),
+                                                                              &list.retrieve_file(4)}) {
+        records.push_back(make_record(r->ulordl(), r->sizeComp(), r->sizePart(), std::string(r->FileName()), r->speed(),
+                                      r->timetaken()));
+    }
+    for (int i = 0; i < 3; ++i) {
+        records.push_back(make_record("upload", i == 0 ? kBig : 1, i == 0 ? kBig : 1, "f", i == 0 ? kBig : 0.1, 1));
+        records.push_back(make_record("download", kBig, 1, "C:\\DC++\\FileLists\\x.xml.bz2", 0.7, kBig));
+    }
+    records.push_back(make_record("sideways", 4, 4, "MyList.bz2", 1, 1)); // counted nowhere
+
+    clsFileList filed;
+    clsFileList from_values;
+    clsFileList from_records;
+    for (const clsFileProperties& r : records) {
+        filed.add_file(make_record(r.ulordl(), r.sizeComp(), r.sizePart(), std::string(r.FileName()), r.speed(), r.timetaken()));
+        const std::string date = r.fdate();
+        const std::string time = r.ftime();
+        from_values.count_transfer(clsFileList::figures_of(
+            TransferValues{r.FileName(), date, time, r.sizeComp(), r.sizePart(), r.speed(), r.timetaken(), r.direction(), {}}));
+        from_records.count_transfer(clsFileList::figures_of(r));
+    }
+    filed.stats_machine();
+    from_values.stats_machine(); // shows the sums, adds nothing
+    from_records.stats_machine();
+    for (const clsFileList* counted : {&from_values, &from_records}) {
+        EXPECT_EQ(counted->filecount(), 0);
+        EXPECT_EQ(counted->size_UL_Theory(), filed.size_UL_Theory());
+        EXPECT_EQ(counted->size_DL_Theory(), filed.size_DL_Theory());
+        EXPECT_EQ(counted->size_UL_Complete(), filed.size_UL_Complete());
+        EXPECT_EQ(counted->size_DL_Complete(), filed.size_DL_Complete());
+        EXPECT_EQ(counted->size_UL_Partial(), filed.size_UL_Partial());
+        EXPECT_EQ(counted->size_DL_Partial(), filed.size_DL_Partial());
+        EXPECT_EQ(counted->speed_UL_average(), filed.speed_UL_average());
+        EXPECT_EQ(counted->speed_DL_average(), filed.speed_DL_average());
+        EXPECT_EQ(counted->timetaken_UL(), filed.timetaken_UL());
+        EXPECT_EQ(counted->timetaken_DL(), filed.timetaken_DL());
+        EXPECT_EQ(counted->count_UL_Complete(), 6);
+        EXPECT_EQ(counted->count_DL_Complete(), 5);
+        EXPECT_EQ(counted->count_UL_Partial(), filed.count_UL_Partial());
+        EXPECT_EQ(counted->count_DL_Partial(), 4);
+        EXPECT_EQ(counted->count_UL_MyList(), 1);
+        EXPECT_EQ(counted->count_DL_MyList(), 4);
+    }
+    // Nothing is kept to count again: a transfer counted after the pass shows at once.
+    from_values.count_transfer(clsFileList::figures_of(records[1]));
+    EXPECT_EQ(from_values.size_UL_Theory(), filed.size_UL_Theory() + records[1].sizePart());
+}
+
 // A list of one chunk keeps it in itself: a move takes the chunk along, and
 // the list moved from is free to take records of its own.
 TEST(clsFileList, AListOfOneChunkMovesWhole)

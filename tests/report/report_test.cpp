@@ -318,15 +318,20 @@ TEST(report, OutOfMemoryExitsOne)
     const TempFolder folder;
     folder.write("Uploads.log", kUploads);
     folder.write("Downloads.log", kDownloads);
-    // Both logs fail: the upload log's error is the one shown.
-    clsFileList::set_records_until_out_of_memory(Direction::upload, 0);
-    clsFileList::set_records_until_out_of_memory(Direction::download, 0);
-    const Result r = report(kEnglish, {folder.path().string()});
-    clsFileList::set_records_until_out_of_memory(Direction::upload, -1);
-    clsFileList::set_records_until_out_of_memory(Direction::download, -1);
-    EXPECT_EQ(r.code, 1);
-    EXPECT_TRUE(r.out.empty());
-    EXPECT_NE(r.err.find("Uploads.log could not be read:\nnot enough memory"), std::string::npos) << r.err;
+    // Both logs fail: the upload log's error is the one shown. With figures
+    // only, and with every record kept (as the steps need).
+    for (const std::vector<std::string>& options : {std::vector<std::string>{}, std::vector<std::string>{"--by", "year"}}) {
+        std::vector<std::string> args{folder.path().string()};
+        args.insert(args.end(), options.begin(), options.end());
+        clsFileList::set_records_until_out_of_memory(Direction::upload, 0);
+        clsFileList::set_records_until_out_of_memory(Direction::download, 0);
+        const Result r = report(kEnglish, args);
+        clsFileList::set_records_until_out_of_memory(Direction::upload, -1);
+        clsFileList::set_records_until_out_of_memory(Direction::download, -1);
+        EXPECT_EQ(r.code, 1) << options.size();
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_NE(r.err.find("Uploads.log could not be read:\nnot enough memory"), std::string::npos) << r.err;
+    }
 }
 
 TEST(report, UnreadableLogExitsOne)
