@@ -6,6 +6,7 @@
 #include <bit>
 #include <cstring>
 #include <cerrno>
+#include <memory>
 #include <system_error>
 #include <utility>
 #include <vector>
@@ -358,20 +359,23 @@ LogReadResult read_log_lines(const std::filesystem::path& path, MarkedLineHandle
     if ((result.failure = log.open(path))) return result;
 
     const std::uint64_t size = log.size_when_opened();
-    std::vector<char> block(kBlockSize);
+    // Left uninitialised and no larger than the log: a small log costs no
+    // megabyte of fresh pages.
+    const std::size_t block_size = size == 0 ? kBlockSize : static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, size));
+    const auto block = std::make_unique_for_overwrite<char[]>(block_size);
     LogLineSplitter splitter(std::move(on_line), std::move(on_overlong));
     std::uint64_t total = 0;
     while (size == 0 || total < size) {
-        const std::size_t want = size == 0 ? block.size() : static_cast<std::size_t>(std::min<std::uint64_t>(block.size(), size - total));
+        const std::size_t want = size == 0 ? block_size : static_cast<std::size_t>(std::min<std::uint64_t>(block_size, size - total));
         errno = 0;
-        const long long n = log.read(block.data(), want);
+        const long long n = log.read(block.get(), want);
         if (n < 0) {
             result.failure = system_reason(errno != 0 ? errno : EIO);
             return result;
         }
         if (n == 0) break;
         total += static_cast<std::uint64_t>(n);
-        splitter.feed({block.data(), static_cast<std::size_t>(n)});
+        splitter.feed({block.get(), static_cast<std::size_t>(n)});
     }
     splitter.finish();
     result.changed_while_read = total < size || !log.unchanged(path);

@@ -105,7 +105,7 @@ std::int64_t clsUserlist::add_hashed(std::string_view name, std::uint64_t hash)
     if (count_ >= std::int64_t{UINT32_MAX} - 1) throw std::length_error("add_user: too many users");
     // At most half full, so a lookup finds a free slot quickly.
     if (static_cast<std::size_t>(count_ + 1) * 2 > slots_.size()) {
-        std::vector<Slot> old(slots_.size() * 2);
+        decltype(slots_) old(slots_.size() * 2);
         old.swap(slots_);
         for (std::int64_t i = 0; i < count_; ++i) place_in_table(hashes_[static_cast<std::size_t>(i)], i);
     }

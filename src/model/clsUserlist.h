@@ -2,6 +2,7 @@
 
 #include "clsUser.h"
 
+#include "huge_page_allocator.h"
 #include "record_arena.h"
 
 #include <algorithm>
@@ -112,7 +113,7 @@ private:
 
     std::vector<RecordArena::Block> blocks_;
     std::int64_t count_ = 0;
-    std::vector<Slot> slots_;
+    std::vector<Slot, HugePageAllocator<Slot>> slots_;
     // Each user's full hash, in user order: growing the table and merging
     // lists read these rather than every user's name.
     std::vector<std::uint64_t> hashes_;

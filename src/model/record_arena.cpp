@@ -21,16 +21,22 @@ void RecordArena::BlockFree::operator()(std::byte* block) const noexcept
     }
 }
 
-RecordArena::Block RecordArena::new_block(std::size_t size, std::size_t alignment)
+RecordArena::BlockFree RecordArena::block_free(std::size_t size, std::size_t alignment) noexcept
 {
     if (size >= kHugePage) alignment = std::max(alignment, kHugePage);
-    if (alignment <= alignof(std::max_align_t)) return Block(new std::byte[size], BlockFree{0});
-    auto* const block = static_cast<std::byte*>(::operator new[](size, std::align_val_t{alignment}));
+    return BlockFree{alignment <= alignof(std::max_align_t) ? 0 : alignment};
+}
+
+RecordArena::Block RecordArena::new_block(std::size_t size, std::size_t alignment)
+{
+    const BlockFree free = block_free(size, alignment);
+    if (free.alignment == 0) return Block(new std::byte[size], free);
+    auto* const block = static_cast<std::byte*>(::operator new[](size, std::align_val_t{free.alignment}));
 #ifdef __linux__
     // Only advice: where transparent huge pages are off, nothing changes.
     if (size >= kHugePage) ::madvise(block, size - size % kHugePage, MADV_HUGEPAGE);
 #endif
-    return Block(block, BlockFree{alignment});
+    return Block(block, free);
 }
 
 void* RecordArena::allocate(std::size_t bytes, std::size_t alignment)

@@ -23,6 +23,8 @@ public:
     // Memory aligned to `alignment`; a block of kHugePage or more is aligned
     // to that and, on Linux, asked to be backed by huge pages.
     static Block new_block(std::size_t size, std::size_t alignment = alignof(std::max_align_t));
+    // How a block new_block made of that size and alignment is freed.
+    static BlockFree block_free(std::size_t size, std::size_t alignment) noexcept;
 
     RecordArena() = default;
     RecordArena(const RecordArena&) = delete;

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "record_arena.h"
+
+#include <cstddef>
+#include <new>
+
+namespace brimwold {
+
+// An allocator for large tables read at random places: from a huge page
+// up they are backed by huge pages where the system allows (see
+// RecordArena::new_block), so lookups do not miss the TLB as well as the
+// cache.
+template <typename T>
+struct HugePageAllocator {
+    using value_type = T;
+
+    HugePageAllocator() noexcept = default;
+    template <typename U>
+    HugePageAllocator(const HugePageAllocator<U>&) noexcept
+    {
+    }
+
+    T* allocate(std::size_t n)
+    {
+        if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
+        return reinterpret_cast<T*>(RecordArena::new_block(n * sizeof(T), alignof(T)).release());
+    }
+    void deallocate(T* p, std::size_t n) noexcept
+    {
+        // Freed as new_block made it, which the size tells.
+        const std::size_t size = n * sizeof(T);
+        RecordArena::Block(reinterpret_cast<std::byte*>(p), RecordArena::block_free(size, alignof(T)));
+    }
+
+    template <typename U>
+    bool operator==(const HugePageAllocator<U>&) const noexcept
+    {
+        return true;
+    }
+};
+
+} // namespace brimwold
