@@ -1,3 +1,4 @@
+#include "model/huge_page_allocator.h"
 #include "model/record_arena.h"
 
 #include <gtest/gtest.h>
@@ -37,6 +38,29 @@ TEST(RecordArena, AllocationsHonourAlignmentAndRequestsLargerThanABlock)
         }
     }
     EXPECT_TRUE(arena.copy_text({}).empty());
+}
+
+// Tables from the huge-page allocator: small ones as any, large ones on a
+// huge-page boundary; every size is given back as it was made (the
+// sanitizer build checks the pairing), through growth and copies.
+TEST(HugePageAllocator, GivesBackWhatItMadeAtEverySize)
+{
+    using Table = std::vector<std::uint64_t, HugePageAllocator<std::uint64_t>>;
+    Table table(16, 7);
+    for (const std::size_t size : {std::size_t{1000}, RecordArena::kHugePage / 8 - 1, RecordArena::kHugePage / 8,
+                                   3 * RecordArena::kHugePage / 8 + 5}) {
+        table.resize(size, 7);
+        EXPECT_EQ(table.front(), 7u);
+        EXPECT_EQ(table.back(), 7u);
+        if (size * sizeof(std::uint64_t) >= RecordArena::kHugePage) {
+            EXPECT_EQ(reinterpret_cast<std::uintptr_t>(table.data()) % RecordArena::kHugePage, 0u) << size;
+        }
+    }
+    const Table copy = table;
+    EXPECT_EQ(copy, table);
+    table.clear();
+    table.shrink_to_fit();
+    EXPECT_TRUE(table.empty());
 }
 
 } // namespace
