@@ -98,10 +98,9 @@ void clsFileList::tally(const TransferFigures& figures) noexcept
     }
 }
 
-TransferFigures clsFileList::stored_figures(const clsFileProperties& record) noexcept
+TransferFigures clsFileList::figures_of(const clsFileProperties& record, bool file_list) noexcept
 {
-    return {record.sizeComp(), record.sizePart(), record.speed(), record.timetaken(), record.direction(),
-            record.is_file_list()};
+    return {record.sizeComp(), record.sizePart(), record.speed(), record.timetaken(), record.direction(), file_list};
 }
 
 TransferFigures clsFileList::figures_of(const TransferValues& values) noexcept
@@ -112,8 +111,7 @@ TransferFigures clsFileList::figures_of(const TransferValues& values) noexcept
 
 TransferFigures clsFileList::figures_of(const clsFileProperties& record) noexcept
 {
-    return {record.sizeComp(), record.sizePart(), record.speed(), record.timetaken(), record.direction(),
-            moved_file_list(record.direction(), record.FileName())};
+    return figures_of(record, moved_file_list(record.direction(), record.FileName()));
 }
 
 void clsFileList::count_transfer(const TransferFigures& figures)
@@ -135,7 +133,7 @@ void clsFileList::list_stored(std::uint32_t number, const clsFileProperties& rec
 {
     make_room(arena());
     stored(number);
-    if (!tallies_shown_ && !tallies_stale_) tally(stored_figures(record));
+    if (!tallies_shown_ && !tallies_stale_) tally(figures_of(record, record.is_file_list()));
 }
 
 const clsFileProperties& clsFileList::add_transfer(const TransferValues& values)
@@ -325,7 +323,7 @@ void clsFileList::stats_machine()
         if (!std::exchange(tallies_stale_, false)) return; // summed while filing
         tallies_ = {};
     }
-    for_each_file([this](const clsFileProperties& f) { tally(stored_figures(f)); });
+    for_each_file([this](const clsFileProperties& f) { tally(figures_of(f, f.is_file_list())); });
 }
 
 double clsFileList::size_machine(std::string_view ulordl, std::string_view typeofsize) const

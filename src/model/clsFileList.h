@@ -162,7 +162,7 @@ private:
     void take(clsFileList& other) noexcept;
     // Adds a transfer's figures into the tallies of its direction.
     void tally(const TransferFigures& figures) noexcept;
-    static TransferFigures stored_figures(const clsFileProperties& record) noexcept;
+    static TransferFigures figures_of(const clsFileProperties& record, bool file_list) noexcept;
 
     struct Chunk {
         const RecordArena* arena = nullptr; // whose slots the numbers name
