@@ -5,12 +5,17 @@
 #include "text_decoding.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstring>
 #include <array>
 #include <unordered_map>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace brimwold {
 
@@ -40,11 +45,33 @@ constexpr std::array<bool, 256> kBase32 = [] {
     return table;
 }();
 
+#if defined(__SSE2__) || defined(_M_X64)
+__m128i load16(const char* at) noexcept { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
+
+// The bytes of `bytes` within lo..hi (ASCII bounds: the signed compare puts
+// bytes above 0x7F below them).
+__m128i in_range(__m128i bytes, char lo, char hi) noexcept
+{
+    return _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(lo - 1))),
+                         _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(hi + 1)), bytes));
+}
+#endif
+
+// Two of these per line of a current client: sixteen bytes at a time where
+// the processor has SSE2.
 bool is_base32_id(std::string_view text) noexcept
 {
-    return text.size() == kBase32IdLength && std::all_of(text.begin(), text.end(), [](char c) {
-               return kBase32[static_cast<unsigned char>(c)];
-           });
+    if (text.size() != kBase32IdLength) return false;
+#if defined(__SSE2__) || defined(_M_X64)
+    // Three loads cover the 39 bytes, the last two overlapping.
+    for (const std::size_t at : {std::size_t{0}, std::size_t{16}, kBase32IdLength - 16}) {
+        const __m128i bytes = load16(text.data() + at);
+        if (_mm_movemask_epi8(_mm_or_si128(in_range(bytes, 'A', 'Z'), in_range(bytes, '2', '7'))) != 0xFFFF) return false;
+    }
+    return true;
+#else
+    return std::all_of(text.begin(), text.end(), [](char c) { return kBase32[static_cast<unsigned char>(c)]; });
+#endif
 }
 
 // Whether `text` matches `pattern`, where '9' stands for any digit.
@@ -65,13 +92,32 @@ struct LinePrefix {
 // (EiskaltDC++), or with seconds, "YYYY-MM-DD HH:MM:SS: " and
 // "YYYY-MM-DD HH:MM:SS " (FlylinkDC++ downloads and uploads). The record
 // keeps hours and minutes.
+constexpr std::string_view kClassicPrefix = "9999-99-99 99:99: ";
+
+// Whether the line starts with kClassicPrefix, the prefix of most lines:
+// its first sixteen bytes at once where the processor has SSE2.
+bool has_classic_prefix(std::string_view line) noexcept
+{
+#if defined(__SSE2__) || defined(_M_X64)
+    if (line.size() < kClassicPrefix.size()) return false;
+    constexpr int kDigits = 0xDB6F; // places 0-3, 5, 6, 8, 9, 11, 12, 14, 15
+    const __m128i bytes = load16(line.data());
+    const int digits = _mm_movemask_epi8(in_range(bytes, '0', '9'));
+    const int marks = _mm_movemask_epi8(
+        _mm_cmpeq_epi8(bytes, _mm_setr_epi8('0', '0', '0', '0', '-', '0', '0', '-', '0', '0', ' ', '0', '0', ':', '0', '0')));
+    return (digits & kDigits) == kDigits && (marks | kDigits) == 0xFFFF && line[16] == ':' && line[17] == ' ';
+#else
+    return matches_shape(line.substr(0, kClassicPrefix.size()), kClassicPrefix);
+#endif
+}
+
 std::optional<LinePrefix> read_prefix(std::string_view line)
 {
-    static constexpr std::string_view kClassic = "9999-99-99 99:99: ";
     static constexpr std::string_view kSecondsAndColon = "9999-99-99 99:99:99: ";
     static constexpr std::string_view kSeconds = "9999-99-99 99:99:99 ";
     static constexpr std::string_view kBracketed = "[9999-99-99 99:99:99] ";
-    for (std::string_view shape : {kClassic, kSecondsAndColon, kSeconds}) {
+    if (has_classic_prefix(line)) return LinePrefix{line.substr(0, 10), line.substr(11, 5), kClassicPrefix.size()};
+    for (std::string_view shape : {kSecondsAndColon, kSeconds}) {
         if (matches_shape(line.substr(0, shape.size()), shape)) {
             return LinePrefix{line.substr(0, 10), line.substr(11, 5), shape.size()};
         }
@@ -90,24 +136,67 @@ bool is_duration(std::string_view text) noexcept
         && matches_shape(text.substr(colon), ":99:99");
 }
 
+// The value of a text of digits, as leading_number reads it; nothing when
+// a character is not a digit. Up to 15 digits the integer is exact, and so
+// is its double.
+std::optional<double> digits_value(std::string_view digits)
+{
+    std::uint64_t value = 0;
+    for (char c : digits) {
+        if (!is_digit(c)) return std::nullopt;
+        value = value * 10 + static_cast<unsigned>(c - '0');
+    }
+    return digits.size() <= 15 ? static_cast<double>(value) : leading_number(digits);
+}
+
 // "SIZE (PART)": digits, and digits or nothing in the brackets.
 bool read_sizes(std::string_view field, double& size, double& part)
 {
     const std::size_t open = field.find(" (");
     if (open == std::string_view::npos || open == 0 || !field.ends_with(')')) return false;
-    const std::string_view whole = field.substr(0, open);
+    const std::optional<double> whole = digits_value(field.substr(0, open));
     const std::string_view bracket = field.substr(open + 2, field.size() - open - 3);
-    if (!all_digits(whole) || !all_digits(bracket)) return false;
-    size = leading_number(whole);
     // Clients that leave the brackets empty log the bytes of the transfer as SIZE.
-    part = bracket.empty() ? size : leading_number(bracket);
+    const std::optional<double> moved = bracket.empty() ? whole : digits_value(bracket);
+    if (!whole || !moved) return false;
+    size = *whole;
+    part = *moved;
     return true;
 }
 
-// Where the last "ab" that ends by `end` starts, or npos. A plain loop:
-// rfind compares the two bytes through a call per place.
+// The seconds of a duration of is_duration's shape, added up as
+// parse_duration adds them.
+double duration_seconds(std::string_view duration)
+{
+    const std::size_t colon = duration.size() - 6;
+    double seconds = 0;
+    seconds += *digits_value(duration.substr(0, colon)) * 3600;
+    seconds += *digits_value(duration.substr(colon + 1, 2)) * 60;
+    seconds += *digits_value(duration.substr(colon + 4, 2)) * 1;
+    return seconds;
+}
+
+// Where the last "ab" that ends by `end` starts, or npos. Sixteen places at
+// a time where the processor has SSE2 (the fields from the right are tens
+// of bytes long), else a plain loop: rfind compares the two bytes through
+// a call per place.
 std::size_t last_pair(std::string_view text, std::size_t end, char a, char b) noexcept
 {
+#if defined(__SSE2__) || defined(_M_X64)
+    const __m128i first = _mm_set1_epi8(a);
+    const __m128i second = _mm_set1_epi8(b);
+    // Pairs starting at end-17 .. end-2: those bytes, and the bytes after them.
+    for (; end >= 17; end -= 16) {
+        const char* const start = text.data() + end - 17;
+        const auto starts = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(start)), first)));
+        const auto ends = static_cast<unsigned>(
+            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(start + 1)), second)));
+        if (const unsigned pairs = starts & ends; pairs != 0) {
+            return end - 17 + static_cast<std::size_t>(std::bit_width(pairs) - 1);
+        }
+    }
+#endif
     for (std::size_t at = end; at >= 2;) {
         --at;
         if (text[at] == b && text[at - 1] == a) return at - 1;
@@ -379,7 +468,9 @@ std::optional<TransferParts> take_apart(std::string_view line, Direction directi
     if (const auto hash = last_field(line, end); hash && is_base32_id(hash->first)) {
         end = hash->second;
         // Upload lines carry 39 "A" where a hash would be: that is none.
-        if (hash->first.find_first_not_of('A') != std::string_view::npos) tth = hash->first;
+        static constexpr std::string_view kNoHash = "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";
+        static_assert(kNoHash.size() == kBase32IdLength);
+        if (hash->first != kNoHash) tth = hash->first;
     }
     const auto time = last_field(line, end);
     if (!time || !is_duration(time->first)) {
@@ -409,7 +500,7 @@ std::optional<TransferParts> take_apart(std::string_view line, Direction directi
     if (!middle) return std::nullopt;
 
     const TransferParts parts{middle->nickname, middle->file_name, prefix->date, prefix->time, tth,
-                              size, part, *speed, parse_duration(time->first)};
+                              size, part, *speed, duration_seconds(time->first)};
     if (!has_plausible_numbers(parts)) {
         why = SkipReason::implausible_number;
         return std::nullopt;

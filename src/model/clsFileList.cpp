@@ -278,9 +278,11 @@ bool has_folder(std::string_view path, std::string_view folder) noexcept
 // its full path), and from 0.800 on "Partial file list".
 bool is_upload_file_list(std::string_view file_name) noexcept
 {
+    if (file_name.starts_with("Partial file list")) return true;
+    // Each of the names ends so: most paths are passed over at a glance.
+    if (!file_name.ends_with(".bz2") && !file_name.ends_with(".DcLst")) return false;
     const std::string_view name = name_after_folders(file_name);
-    return name == "MyList.bz2" || name == "MyList.DcLst" || name == "files.xml.bz2"
-        || file_name.starts_with("Partial file list");
+    return name == "MyList.bz2" || name == "MyList.DcLst" || name == "files.xml.bz2";
 }
 
 // The remote user's list, saved as NICK.DcLst or NICK[.CID].xml.bz2 in the

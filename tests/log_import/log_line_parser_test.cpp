@@ -205,6 +205,51 @@ TEST(read_log_line, EveryPlaceOfTheDateAndTime)
     }
 }
 
+// A client id and a file hash are 39 characters of A-Z and 2-7: at every
+// place, every such character keeps them, any other makes the id part of
+// the nickname and the line lose its hash field (then it has no duration).
+TEST(read_log_line, EveryPlaceOfTheClientIdAndHash)
+{
+    const std::string id = "Q4WQMV7Q2X4YYKBEQNQ6RKJK3W4NZ2N7ZHYBGRA";
+    const std::string hash = "TQ2ZWKDZBF5LRNAOY7WEUXCRHW6QGM5V3JXWPBA";
+    const auto line = [](const std::string& client, const std::string& file_hash) {
+        return "2024-06-02 19:20: D:\\Share\\a.mp3 uploaded to bob (" + client + "), 100 (), 1.5 MiB/s, 0:00:01, " + file_hash;
+    };
+    for (std::size_t at = 0; at < id.size(); ++at) {
+        for (char good : {'A', 'M', 'Z', '2', '7'}) {
+            std::string other_id = id;
+            std::string other_hash = hash;
+            other_id[at] = good;
+            other_hash[at] = good;
+            const std::optional<LogLineFields> fields = read_log_line(line(other_id, other_hash), Direction::upload);
+            ASSERT_TRUE(fields) << at << good;
+            EXPECT_EQ(fields->nickname, "bob") << at << good;
+            EXPECT_EQ(fields->record.tth(), other_hash) << at << good;
+        }
+        for (char wrong : {'@', '[', 'a', 'z', '0', '1', '8', '9', ' ', '\x7F', '\x80', '\xC1', '\xFF'}) {
+            std::string other_id = id;
+            other_id[at] = wrong;
+            const std::optional<LogLineFields> fields = read_log_line(line(other_id, hash), Direction::upload);
+            ASSERT_TRUE(fields) << at << wrong;
+            if (static_cast<unsigned char>(wrong) < 0x80) {
+                EXPECT_EQ(fields->nickname, "bob (" + other_id + ")") << at << wrong;
+            } else { // the byte is read in the log's code page
+                EXPECT_TRUE(fields->nickname.starts_with("bob (") && fields->nickname.ends_with(id.substr(at + 1) + ")"))
+                    << at << fields->nickname;
+            }
+            std::string other_hash = hash;
+            other_hash[at] = wrong;
+            SkipReason why = SkipReason::none;
+            EXPECT_FALSE(read_log_line(line(id, other_hash), Direction::upload, &why)) << at << wrong;
+            EXPECT_EQ(why, SkipReason::no_duration) << at << wrong;
+        }
+    }
+    // Upload lines carry 39 "A" for no hash.
+    const std::optional<LogLineFields> no_hash = read_log_line(line(id, std::string(39, 'A')), Direction::upload);
+    ASSERT_TRUE(no_hash);
+    EXPECT_EQ(no_hash->record.tth(), "");
+}
+
 // Every unit of every language, with every "per second", short or long, is
 // read; numbers of the wrong shape are not.
 TEST(speed_in_kilobytes, EveryUnitAndEveryNumberShape)
