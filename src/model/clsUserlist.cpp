@@ -50,8 +50,9 @@ void clsUserlist::prefetch_user(std::uint64_t hash) const noexcept
         const Slot& slot = slots_[i];
         if (slot.position_plus_one == 0) return;
         if (slot.hash != short_hash) continue;
-        // The lines filing touches: the nickname with the list's first
-        // fields, and either direction's tally.
+        // What filing reads: the name's key, the list's first fields and
+        // either direction's tally.
+        prefetch(&keys_[slot.position_plus_one - 1]);
         const auto* const user = reinterpret_cast<const char*>(&at(slot.position_plus_one - 1));
         prefetch(user);
         prefetch(user + 64);
@@ -81,7 +82,7 @@ std::size_t clsUserlist::slot_for(std::string_view name, std::uint64_t hash) con
     for (std::size_t i = static_cast<std::size_t>(hash >> 32) & mask;; i = (i + 1) & mask) {
         const Slot& slot = slots_[i];
         if (slot.position_plus_one == 0) return i;
-        if (slot.hash == short_hash && at(slot.position_plus_one - 1).user() == name) return i;
+        if (slot.hash == short_hash && is_named(slot.position_plus_one - 1, name)) return i;
     }
 }
 
@@ -114,12 +115,20 @@ std::int64_t clsUserlist::add_hashed(std::string_view name, std::uint64_t hash)
     }
     // Room first, so nothing can fail once the user is made.
     if (hashes_.size() == hashes_.capacity()) hashes_.reserve(std::max<std::size_t>(64, hashes_.capacity() * 2));
+    if (keys_.size() == keys_.capacity()) keys_.reserve(std::max<std::size_t>(64, keys_.capacity() * 2));
     const std::int64_t position = count_;
     auto* const place = std::launder(reinterpret_cast<clsUser*>(blocks_[static_cast<std::size_t>(position / kUsersPerBlock)].get()))
         + position % kUsersPerBlock;
     clsUser* const added = new (place) clsUser(std::string(name));
     added->filelist() = clsFileList(*arenas_.front());
     hashes_.push_back(hash);
+    NameKey& key = keys_.emplace_back();
+    if (name.size() > sizeof key.bytes) {
+        key.size = NameKey::kLong;
+    } else {
+        key.size = static_cast<std::uint8_t>(name.size());
+        std::copy(name.begin(), name.end(), key.bytes);
+    }
     ++count_;
     place_in_table(hash, position);
     return position;
@@ -153,6 +162,7 @@ void clsUserlist::append(clsUserlist&& later)
         blocks_ = std::move(later.blocks_);
         slots_ = std::move(later.slots_);
         hashes_ = std::move(later.hashes_);
+        keys_ = std::move(later.keys_);
         count_ = later.count_;
         later.count_ = 0; // its users are ours now
     } else {
@@ -160,6 +170,7 @@ void clsUserlist::append(clsUserlist&& later)
     }
     later.release_users();
     later.hashes_.clear();
+    later.keys_.clear();
     later.slots_.assign(kFirstTableSize, Slot{});
     later.arenas_.clear();
     later.arenas_.push_back(std::make_unique<RecordArena>());

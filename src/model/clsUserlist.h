@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -117,6 +118,23 @@ private:
     // Each user's full hash, in user order: growing the table and merging
     // lists read these rather than every user's name.
     std::vector<std::uint64_t> hashes_;
+    // Each user's name again, in user order, when it is short (most are):
+    // a lookup compares it here rather than in the user, whose memory a
+    // reader then touches once per line instead of twice.
+    struct NameKey {
+        static constexpr std::uint8_t kLong = 0xFF; // longer than `bytes`
+        char bytes[15] = {};
+        std::uint8_t size = 0;
+    };
+    std::vector<NameKey, HugePageAllocator<NameKey>> keys_;
+    bool is_named(std::int64_t position, std::string_view name) const noexcept
+    {
+        const NameKey& key = keys_[static_cast<std::size_t>(position)];
+        if (name.size() > sizeof key.bytes) {
+            return key.size == NameKey::kLong && at(position).user() == name;
+        }
+        return key.size == name.size() && std::memcmp(key.bytes, name.data(), name.size()) == 0;
+    }
 
     std::int64_t count_total_UL_ = 0;
     std::int64_t count_total_DL_ = 0;
