@@ -34,9 +34,10 @@ public:
     void flush();
 
 private:
-    // Fewer users are filed at once (measured: with 5,000 users waiting
-    // was slower, with 200,000 faster).
-    static constexpr std::int64_t kUsersWorthWaiting = 32768;
+    // Fewer users are filed at once (measured on a million lines: waiting
+    // was a little slower with 1,000 users, as fast with 2,500, faster with
+    // 5,000 and more, their memory then filling the caches).
+    static constexpr std::int64_t kUsersWorthWaiting = 3000;
     struct Waiting {
         std::string nickname; // kept: the line it came from is gone by then
         std::uint64_t hash = 0;
