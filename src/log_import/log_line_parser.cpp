@@ -169,10 +169,11 @@ bool read_sizes(std::string_view field, double& size, double& part)
 double duration_seconds(std::string_view duration)
 {
     const std::size_t colon = duration.size() - 6;
+    const auto two_digits = [&](std::size_t at) { return (duration[at] - '0') * 10 + (duration[at + 1] - '0'); };
     double seconds = 0;
     seconds += *digits_value(duration.substr(0, colon)) * 3600;
-    seconds += *digits_value(duration.substr(colon + 1, 2)) * 60;
-    seconds += *digits_value(duration.substr(colon + 4, 2)) * 1;
+    seconds += two_digits(colon + 1) * 60.0;
+    seconds += two_digits(colon + 4) * 1.0;
     return seconds;
 }
 
@@ -391,9 +392,13 @@ std::optional<double> speed_in_kilobytes(std::string_view field)
     // digits, then a blank and the unit: checked in one pass.
     std::size_t blank = 0;
     std::size_t mark = std::string_view::npos;
+    std::uint64_t digits = 0; // used only when 15 digits or fewer
     for (; blank < field.size() && field[blank] != ' '; ++blank) {
         const char c = field[blank];
-        if (is_digit(c)) continue;
+        if (is_digit(c)) {
+            digits = digits * 10 + static_cast<unsigned>(c - '0');
+            continue;
+        }
         if ((c == '.' || c == ',') && mark == std::string_view::npos) {
             mark = blank;
             continue;
@@ -412,10 +417,6 @@ std::optional<double> speed_in_kilobytes(std::string_view field)
         // division gives what reading the decimal text gives.
         static constexpr std::array<double, 16> kPowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
                                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
-        std::uint64_t digits = 0;
-        for (char c : number) {
-            if (is_digit(c)) digits = digits * 10 + static_cast<unsigned>(c - '0');
-        }
         return static_cast<double>(digits) / kPowersOfTen[fraction_digits] * *factor;
     }
     std::string text(number);
