@@ -88,10 +88,6 @@ struct LinePrefix {
     std::size_t body;      // where the file name starts
 };
 
-// "YYYY-MM-DD HH:MM: " (DC++ and most relatives), "[YYYY-MM-DD HH:MM:SS] "
-// (EiskaltDC++), or with seconds, "YYYY-MM-DD HH:MM:SS: " and
-// "YYYY-MM-DD HH:MM:SS " (FlylinkDC++ downloads and uploads). The record
-// keeps hours and minutes.
 constexpr std::string_view kClassicPrefix = "9999-99-99 99:99: ";
 
 // Whether the line starts with kClassicPrefix, the prefix of most lines:
@@ -111,6 +107,10 @@ bool has_classic_prefix(std::string_view line) noexcept
 #endif
 }
 
+// "YYYY-MM-DD HH:MM: " (DC++ and most relatives), "[YYYY-MM-DD HH:MM:SS] "
+// (EiskaltDC++), or with seconds, "YYYY-MM-DD HH:MM:SS: " and
+// "YYYY-MM-DD HH:MM:SS " (FlylinkDC++ downloads and uploads). The record
+// keeps hours and minutes.
 std::optional<LinePrefix> read_prefix(std::string_view line)
 {
     static constexpr std::string_view kSecondsAndColon = "9999-99-99 99:99:99: ";
@@ -189,10 +189,8 @@ std::size_t last_pair(std::string_view text, std::size_t end, char a, char b) no
     // Pairs starting at end-17 .. end-2: those bytes, and the bytes after them.
     for (; end >= 17; end -= 16) {
         const char* const start = text.data() + end - 17;
-        const auto starts = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(start)), first)));
-        const auto ends = static_cast<unsigned>(
-            _mm_movemask_epi8(_mm_cmpeq_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(start + 1)), second)));
+        const auto starts = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(load16(start), first)));
+        const auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(load16(start + 1), second)));
         if (const unsigned pairs = starts & ends; pairs != 0) {
             return end - 17 + static_cast<std::size_t>(std::bit_width(pairs) - 1);
         }
@@ -215,10 +213,17 @@ std::optional<std::pair<std::string_view, std::size_t>> last_field(std::string_v
     return std::pair{text.substr(start, end - start), at};
 }
 
-// The last blank of text[0, end), or npos: eight bytes at a time, as the
-// nickname and client id before the marker hold few.
+// The last blank of text[0, end), or npos: sixteen bytes at a time where
+// the processor has SSE2, else eight, as the nickname and client id before
+// the marker hold few.
 std::size_t last_blank(std::string_view text, std::size_t end) noexcept
 {
+#if defined(__SSE2__) || defined(_M_X64)
+    for (const __m128i blank = _mm_set1_epi8(' '); end >= 16; end -= 16) {
+        const auto blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(load16(text.data() + end - 16), blank)));
+        if (blanks != 0) return end - 16 + static_cast<std::size_t>(std::bit_width(blanks) - 1);
+    }
+#endif
     constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
     constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
     while (end >= 8) {
