@@ -10,14 +10,13 @@
 namespace brimwold {
 
 // Files transfers two lines behind reading once there are many users. A
-// record is stored at once and
-// its nickname's place in the user table asked for; a line later the user
-// it names is asked for; a line after that the record is listed under its
-// user. The memory of a user among thousands is rarely in the cache, and so
-// it arrives while other lines are read. Users and records come out in the
-// order of filing each at once; everything is filed by flush.
-// A filer that keeps figures only keeps no records: each user's list only
-// adds up its transfers (see clsFileList::count_transfer).
+// record is stored at once and its nickname's place in the user table asked
+// for; a line later the user it names is asked for; a line after that the
+// record is listed under its user. The memory of a user among thousands is
+// rarely in the cache, and so it arrives while other lines are read. Users
+// and records come out in the order of filing each at once; everything is
+// filed by flush. A filer that keeps figures only keeps no records: each
+// user's list only adds up its transfers (see clsFileList::count_transfer).
 class TransferFiler {
 public:
     enum class Keeping { records, figures };

@@ -29,8 +29,7 @@ struct HugePageAllocator {
     void deallocate(T* p, std::size_t n) noexcept
     {
         // Freed as new_block made it, which the size tells.
-        const std::size_t size = n * sizeof(T);
-        RecordArena::Block(reinterpret_cast<std::byte*>(p), RecordArena::block_free(size, alignof(T)));
+        RecordArena::block_free(n * sizeof(T), alignof(T))(reinterpret_cast<std::byte*>(p));
     }
 
     template <typename U>
