@@ -8,7 +8,9 @@
 #include "model/display_escape.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 using namespace brimwold;
 
@@ -39,12 +41,33 @@ void check_record(const LogLineFields& fields, Direction direction)
     BRIMWOLD_FUZZ_CHECK(record.direction() == direction);
 }
 
+bool same_number(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+bool same_bytes(std::string_view a, std::string_view b) { return a.data() == b.data() && a.size() == b.size(); }
+
+// What the quick reading gives, the full one gives too.
+void check_quick_reading(std::string_view line, Direction direction)
+{
+    const bool utf8 = is_valid_utf8(line);
+    const std::optional<TransferParts> quick = usual_line_parts(line, direction, utf8);
+    if (!quick) return;
+    SkipReason why = SkipReason::none;
+    const std::optional<TransferParts> full = line_parts_in_full(line, direction, why, utf8);
+    BRIMWOLD_FUZZ_CHECK(full.has_value());
+    BRIMWOLD_FUZZ_CHECK(same_bytes(quick->nickname, full->nickname) && same_bytes(quick->file_name, full->file_name));
+    BRIMWOLD_FUZZ_CHECK(same_bytes(quick->date, full->date) && same_bytes(quick->time, full->time));
+    BRIMWOLD_FUZZ_CHECK(same_bytes(quick->tth, full->tth));
+    BRIMWOLD_FUZZ_CHECK(same_number(quick->size, full->size) && same_number(quick->part, full->part));
+    BRIMWOLD_FUZZ_CHECK(same_number(quick->speed, full->speed) && same_number(quick->seconds, full->seconds));
+}
+
 // Every line read in either direction and every code page.
 void check_line(std::string_view line)
 {
     BRIMWOLD_FUZZ_CHECK(line.size() <= kMaxLineBytes);
     BRIMWOLD_FUZZ_CHECK(line.find_first_of(std::string_view("\r\n\0", 3)) == std::string_view::npos);
     for (Direction direction : {Direction::upload, Direction::download}) {
+        check_quick_reading(line, direction);
         for (CodePage code_page : kCodePages) {
             SkipReason why = SkipReason::none;
             const std::optional<LogLineFields> fields = read_log_line(line, direction, &why, code_page);

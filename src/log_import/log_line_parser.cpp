@@ -136,17 +136,37 @@ bool is_duration(std::string_view text) noexcept
         && matches_shape(text.substr(colon), ":99:99");
 }
 
-// The value of a text of digits, as leading_number reads it; nothing when
-// a character is not a digit. Up to 15 digits the integer is exact, and so
-// is its double.
+// The value of a text known to be digits, as leading_number reads it. Up
+// to 15 digits the integer is exact, and so is its double; eight digits are
+// added at a time where words are little-endian (sizes have ten or so).
+double value_of_digits(std::string_view digits)
+{
+    if (digits.size() > 15) return leading_number(digits);
+    std::uint64_t value = 0;
+    const char* at = digits.data();
+    std::size_t left = digits.size();
+    if constexpr (std::endian::native == std::endian::little) {
+        if (left >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, at, 8);
+            word -= 0x3030303030303030ULL;
+            word = word * 10 + (word >> 8); // each byte pair as a number of two digits
+            value = (((word & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32)))
+                     + (((word >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32))))
+                >> 32;
+            at += 8;
+            left -= 8;
+        }
+    }
+    for (; left > 0; --left) value = value * 10 + static_cast<unsigned>(*at++ - '0');
+    return static_cast<double>(value);
+}
+
+// The value of a text of digits; nothing when a character is not a digit.
 std::optional<double> digits_value(std::string_view digits)
 {
-    std::uint64_t value = 0;
-    for (char c : digits) {
-        if (!is_digit(c)) return std::nullopt;
-        value = value * 10 + static_cast<unsigned>(c - '0');
-    }
-    return digits.size() <= 15 ? static_cast<double>(value) : leading_number(digits);
+    if (!all_digits(digits)) return std::nullopt;
+    return value_of_digits(digits);
 }
 
 // "SIZE (PART)": digits, and digits or nothing in the brackets.
@@ -171,7 +191,7 @@ double duration_seconds(std::string_view duration)
     const std::size_t colon = duration.size() - 6;
     const auto two_digits = [&](std::size_t at) { return (duration[at] - '0') * 10 + (duration[at + 1] - '0'); };
     double seconds = 0;
-    seconds += *digits_value(duration.substr(0, colon)) * 3600;
+    seconds += value_of_digits(duration.substr(0, colon)) * 3600;
     seconds += two_digits(colon + 1) * 60.0;
     seconds += two_digits(colon + 4) * 1.0;
     return seconds;
@@ -246,11 +266,56 @@ struct LineMiddle {
     std::string_view nickname;
 };
 
-// The direction's marker words of every language by their first byte,
-// longest first, so that where two start at the same place the longer
-// wins; most blanks are passed over at a glance.
+// A text of at most eight bytes as one number, so words compare at once.
+std::uint64_t packed_word(std::string_view text) noexcept
+{
+    std::uint64_t word = 0;
+    std::memcpy(&word, text.data(), std::min<std::size_t>(text.size(), 8));
+    return word;
+}
+
+std::uint64_t load8(const char* at) noexcept
+{
+    std::uint64_t word;
+    std::memcpy(&word, at, 8);
+    return word;
+}
+
+// A marker word with its first and last eight bytes as numbers (a shorter
+// word's bytes once, masked), so that it is compared without a call.
+struct MarkerWord {
+    std::string_view text;
+    std::uint64_t head = 0;
+    std::uint64_t head_mask = 0;
+    std::uint64_t tail = 0;
+
+    explicit MarkerWord(std::string_view word)
+        : text(word), head(packed_word(word)),
+          head_mask(word.size() >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * word.size())) - 1),
+          tail(word.size() >= 8 ? load8(word.data() + word.size() - 8) : 0)
+    {
+    }
+
+    // Whether `rest` starts with the word and a blank.
+    bool starts(std::string_view rest) const noexcept
+    {
+        const std::size_t size = text.size();
+        if (rest.size() <= size || rest[size] != ' ') return false;
+        if (rest.size() < 8) return rest.starts_with(text);
+        if ((load8(rest.data()) & head_mask) != head) return false;
+        if (size <= 8) return true;
+        if (load8(rest.data() + size - 8) != tail) return false;
+        return size <= 16 || rest.starts_with(text);
+    }
+};
+
+// The direction's marker words of every language, grouped by their first
+// byte and longest first within a group, so that where two start at the
+// same place the longer wins; most blanks are passed over at a glance.
 struct Markers {
-    std::array<std::vector<std::string_view>, 256> by_first_byte;
+    std::vector<MarkerWord> words;
+    std::array<std::uint8_t, 256> first{}; // where the byte's group starts
+    std::array<std::uint8_t, 256> count{}; // and how many words it has
 };
 
 Markers markers_of(Direction direction)
@@ -260,9 +325,16 @@ Markers markers_of(Direction direction)
         const std::string_view word = direction == Direction::upload ? language.uploaded_to : language.downloaded_from;
         if (std::find(words.begin(), words.end(), word) == words.end()) words.push_back(word);
     }
-    std::stable_sort(words.begin(), words.end(), [](std::string_view a, std::string_view b) { return a.size() > b.size(); });
+    std::stable_sort(words.begin(), words.end(), [](std::string_view a, std::string_view b) {
+        if (a.front() != b.front()) return static_cast<unsigned char>(a.front()) < static_cast<unsigned char>(b.front());
+        return a.size() > b.size();
+    });
     Markers markers;
-    for (std::string_view word : words) markers.by_first_byte[static_cast<unsigned char>(word.front())].push_back(word);
+    for (std::string_view word : words) {
+        const auto byte = static_cast<unsigned char>(word.front());
+        if (markers.count[byte]++ == 0) markers.first[byte] = static_cast<std::uint8_t>(markers.words.size());
+        markers.words.emplace_back(word);
+    }
     return markers;
 }
 
@@ -275,21 +347,36 @@ const Markers& markers(Direction direction)
 
 // Where the rightmost marker of the direction, with a blank on each side,
 // starts (its leading blank) and ends (its trailing blank); nothing when
-// there is none.
+// there is none. The blanks are found sixteen bytes at a time where the
+// processor has SSE2 and taken from the right.
 std::optional<std::pair<std::size_t, std::size_t>> find_marker(std::string_view middle, Direction direction)
 {
     const Markers& known = markers(direction);
-    for (std::size_t blank = last_blank(middle, middle.size()); blank != std::string_view::npos;
-         blank = last_blank(middle, blank)) {
-        if (blank + 1 == middle.size()) continue;
-        const std::vector<std::string_view>& words = known.by_first_byte[static_cast<unsigned char>(middle[blank + 1])];
-        if (words.empty()) continue;
-        const std::string_view rest = middle.substr(blank + 1);
-        for (std::string_view word : words) {
-            if (rest.size() > word.size() && rest[word.size()] == ' ' && rest.starts_with(word)) {
-                return std::pair{blank, blank + 1 + word.size()};
+    const char* const text = middle.data();
+    for (std::size_t end = middle.size(); end > 0;) {
+        std::size_t base = 0;
+        unsigned blanks = 0;
+#if defined(__SSE2__) || defined(_M_X64)
+        if (end >= 16) {
+            base = end - 16;
+            blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(load16(text + base), _mm_set1_epi8(' '))));
+        } else
+#endif
+        {
+            base = end >= 16 ? end - 16 : 0;
+            for (std::size_t at = base; at < end; ++at) blanks |= static_cast<unsigned>(text[at] == ' ') << (at - base);
+        }
+        for (; blanks != 0; blanks &= ~(1U << (std::bit_width(blanks) - 1))) {
+            const std::size_t blank = base + static_cast<std::size_t>(std::bit_width(blanks) - 1);
+            if (blank + 1 == middle.size()) continue;
+            const auto byte = static_cast<unsigned char>(text[blank + 1]);
+            const std::string_view rest = middle.substr(blank + 1);
+            const MarkerWord* const group = known.words.data() + known.first[byte];
+            for (const MarkerWord* word = group; word != group + known.count[byte]; ++word) {
+                if (word->starts(rest)) return std::pair{blank, blank + 1 + word->text.size()};
             }
         }
+        end = base;
     }
     return std::nullopt;
 }
@@ -311,8 +398,14 @@ std::optional<LineMiddle> split_middle(std::string_view middle, Direction direct
         ++after;
     }
     std::string_view nickname = middle.substr(after);
-    // A client id in brackets, or empty brackets, follows the nickname in later clients.
-    if (nickname.ends_with(')')) {
+    // A client id in brackets, or empty brackets, follows the nickname in
+    // later clients; the id's usual place is looked at first.
+    constexpr std::size_t kBracketedId = kBase32IdLength + 3;
+    if (const std::size_t size = nickname.size(); size >= kBracketedId && nickname[size - kBracketedId] == ' '
+        && nickname[size - kBracketedId + 1] == '(' && nickname[size - 1] == ')'
+        && is_base32_id(nickname.substr(size - kBracketedId + 2, kBase32IdLength))) {
+        nickname.remove_suffix(kBracketedId);
+    } else if (nickname.ends_with(')')) {
         const std::size_t open = last_pair(nickname, nickname.size(), ' ', '(');
         if (open != std::string_view::npos) {
             const std::string_view id = nickname.substr(open + 2, nickname.size() - open - 3);
@@ -347,46 +440,74 @@ std::optional<double> kilobytes_per_unit(std::string_view unit)
     return std::nullopt;
 }
 
-// A text of at most eight bytes as one number, so units compare at once.
-std::uint64_t packed_word(std::string_view text) noexcept
+// A unit of at most eight bytes as one number: its bytes from the lowest
+// up, read as two overlapping four-byte words where that gives the same.
+std::uint64_t unit_word(std::string_view unit) noexcept
 {
+    const std::size_t size = unit.size();
+    if constexpr (std::endian::native == std::endian::little) {
+        if (size >= 4) {
+            std::uint32_t low;
+            std::uint32_t high;
+            std::memcpy(&low, unit.data(), 4);
+            std::memcpy(&high, unit.data() + size - 4, 4);
+            return low | (std::uint64_t{high} << (8 * (size - 4)));
+        }
+    }
     std::uint64_t word = 0;
-    std::memcpy(&word, text.data(), std::min<std::size_t>(text.size(), 8));
+    for (std::size_t i = 0; i < size; ++i) word |= std::uint64_t{static_cast<unsigned char>(unit[i])} << (8 * i);
     return word;
 }
 
 // kilobytes_per_unit for units of at most eight bytes (every ASCII one):
-// each unit with each "per second", in the order the slow path tries
-// them, compared as one word. A unit that short is one of these or none.
-std::optional<double> kilobytes_per_short_unit(std::string_view unit)
-{
-    struct ShortUnit {
-        std::uint64_t word;
-        std::size_t length;
-        double kilobytes;
-    };
-    static const std::vector<ShortUnit> kUnits = [] {
-        std::vector<ShortUnit> units;
+// each unit with each "per second", the first spelling found winning as in
+// the slow path, in a table where a unit is one number. A unit that short
+// is one of these or none.
+class ShortUnits {
+public:
+    ShortUnits()
+    {
         for (std::string_view per_second : per_second_words()) {
             for (const SizeUnit& size : size_units()) {
                 const std::string text = std::string(size.name) + std::string(per_second);
                 if (text.size() > 8) continue;
-                // The first spelling found wins, as in the slow path.
-                const auto known = std::find_if(units.begin(), units.end(), [&](const ShortUnit& u) {
-                    return u.length == text.size() && u.word == packed_word(text);
-                });
-                if (known == units.end()) {
-                    units.push_back({packed_word(text), text.size(), kKilobytesPer[static_cast<std::size_t>(size.power)]});
-                }
+                Slot& slot = slots_[slot_of(text)];
+                if (slot.length == 0) slot = {unit_word(text), text.size(), kKilobytesPer[static_cast<std::size_t>(size.power)]};
             }
         }
-        return units;
-    }();
-    const std::uint64_t word = packed_word(unit);
-    for (const ShortUnit& known : kUnits) {
-        if (known.word == word && known.length == unit.size()) return known.kilobytes;
     }
-    return std::nullopt;
+
+    std::optional<double> kilobytes(std::string_view unit) const noexcept
+    {
+        const Slot& slot = slots_[slot_of(unit)];
+        if (slot.length == 0) return std::nullopt;
+        return slot.kilobytes;
+    }
+
+private:
+    struct Slot {
+        std::uint64_t word = 0;
+        std::size_t length = 0; // 0 when free
+        double kilobytes = 0;
+    };
+    static constexpr std::size_t kSlots = 512; // a fifth full: probes are rare
+
+    // The unit's slot, or the free one where it would go.
+    std::size_t slot_of(std::string_view unit) const noexcept
+    {
+        const std::uint64_t word = unit_word(unit);
+        std::size_t i = static_cast<std::size_t>(((word ^ unit.size()) * 0x9E3779B97F4A7C15ULL) >> 55);
+        while (slots_[i].length != 0 && (slots_[i].word != word || slots_[i].length != unit.size())) i = (i + 1) % kSlots;
+        return i;
+    }
+
+    std::array<Slot, kSlots> slots_{};
+};
+
+std::optional<double> kilobytes_per_short_unit(std::string_view unit)
+{
+    static const ShortUnits kUnits;
+    return kUnits.kilobytes(unit);
 }
 
 } // namespace
@@ -449,16 +570,121 @@ std::string_view skip_reason_text(SkipReason reason) noexcept
 
 namespace {
 
-// Takes the line apart, the texts left as the line's bytes; `why` says what
-// is missing when it cannot.
-std::optional<TransferParts> take_apart(std::string_view line, Direction direction, SkipReason& why, bool utf8,
-                                        bool ascii = false)
+// Upload lines carry 39 "A" where a hash would be: that is none. A real
+// hash is told apart by its first byte, mostly.
+bool is_no_hash(std::string_view hash) noexcept
+{
+    static constexpr std::string_view kNoHash = "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";
+    static_assert(kNoHash.size() == kBase32IdLength);
+    return hash.front() == 'A' && hash == kNoHash;
+}
+
+// Whether the line has the length of a transfer, in characters.
+bool long_enough(std::string_view line, bool utf8, bool ascii) noexcept
+{
+    return ascii ? line.size() >= kMinimumLineLength : line_has_length(line, kMinimumLineLength, utf8);
+}
+
+bool separator_at(const char* text, std::size_t at) noexcept
+{
+    return text[at] == kFieldSeparator[0] && text[at + 1] == kFieldSeparator[1];
+}
+
+bool is_speed_character(char c) noexcept { return is_digit(c) || c == '.' || c == ','; }
+
+// Where the run of bytes `in_run` that ends at `end` starts, no further back
+// than `floor`: sixteen bytes at a time where the processor has SSE2, as a
+// size has ten digits or so.
+template <bool in_run(char)>
+std::size_t run_from(const char* text, std::size_t end, std::size_t floor) noexcept
+{
+#if defined(__SSE2__) || defined(_M_X64)
+    for (; end >= floor + 16; end -= 16) {
+        const __m128i bytes = load16(text + end - 16);
+        __m128i run = in_range(bytes, '0', '9');
+        if constexpr (in_run == is_speed_character) {
+            run = _mm_or_si128(run, _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')),
+                                                 _mm_cmpeq_epi8(bytes, _mm_set1_epi8(','))));
+        } else {
+            static_assert(in_run == is_digit);
+        }
+        const auto others = static_cast<unsigned>(~_mm_movemask_epi8(run)) & 0xFFFFU;
+        if (others != 0) return end - 16 + static_cast<std::size_t>(std::bit_width(others));
+    }
+#endif
+    while (end > floor && in_run(text[end - 1])) --end;
+    return end;
+}
+
+} // namespace
+
+std::optional<TransferParts> usual_line_parts(std::string_view line, Direction direction, bool utf8, bool ascii)
+{
+    if (direction == Direction::none || !long_enough(line, utf8, ascii)) return std::nullopt;
+    const std::optional<LinePrefix> prefix = read_prefix(line);
+    if (!prefix) return std::nullopt;
+    // Each field is passed over once from the right, its separator where
+    // the field's shape ends; a field's last byte is checked before its
+    // first, and nothing of the prefix is read.
+    const char* const text = line.data();
+    const std::size_t floor = prefix->body;
+    std::size_t end = line.size();
+    TransferParts parts;
+    parts.date = prefix->date;
+    parts.time = prefix->time;
+    if (end >= floor + kBase32IdLength + 2 && separator_at(text, end - kBase32IdLength - 2)) {
+        const std::string_view hash = line.substr(end - kBase32IdLength);
+        if (is_base32_id(hash)) {
+            if (!is_no_hash(hash)) parts.tth = hash;
+            end -= kBase32IdLength + 2;
+        }
+    }
+    // ", H:MM:SS"
+    if (end < floor + 9 || text[end - 3] != ':' || text[end - 6] != ':' || !is_digit(text[end - 1])
+        || !is_digit(text[end - 2]) || !is_digit(text[end - 4]) || !is_digit(text[end - 5])) {
+        return std::nullopt;
+    }
+    const std::size_t hours = run_from<is_digit>(text, end - 6, floor);
+    if (hours == end - 6 || hours < floor + 2 || !separator_at(text, hours - 2)) return std::nullopt;
+    parts.seconds = duration_seconds({text + hours, end - hours});
+    end = hours - 2;
+    // ", SPEED UNIT", the unit without a blank
+    const std::size_t blank = last_blank(line, end);
+    if (blank == std::string_view::npos || blank < floor || blank + 1 == end) return std::nullopt;
+    const std::size_t number = run_from<is_speed_character>(text, blank, floor);
+    if (number < floor + 2 || !separator_at(text, number - 2)) return std::nullopt;
+    const std::optional<double> speed = speed_in_kilobytes({text + number, end - number});
+    if (!speed) return std::nullopt;
+    parts.speed = *speed;
+    end = number - 2;
+    // ", SIZE (PART)"
+    if (end < floor + 4 || text[end - 1] != ')') return std::nullopt;
+    const std::size_t part = run_from<is_digit>(text, end - 1, floor);
+    if (part < floor + 2 || text[part - 1] != '(' || text[part - 2] != ' ') return std::nullopt;
+    const std::size_t open = part - 2;
+    const std::size_t size = run_from<is_digit>(text, open, floor);
+    if (size == open || size < floor + 2 || !separator_at(text, size - 2)) return std::nullopt;
+    parts.size = value_of_digits({text + size, open - size});
+    // Clients that leave the brackets empty log the bytes of the transfer as SIZE.
+    parts.part = part + 1 == end ? parts.size : value_of_digits({text + part, end - 1 - part});
+
+    SkipReason why = SkipReason::none;
+    const std::optional<LineMiddle> middle = split_middle({text + floor, size - 2 - floor}, direction, why);
+    if (!middle) return std::nullopt;
+    parts.nickname = middle->nickname;
+    parts.file_name = middle->file_name;
+    if (!has_plausible_numbers(parts)) return std::nullopt;
+    return parts;
+}
+
+std::optional<TransferParts> line_parts_in_full(std::string_view line, Direction direction, SkipReason& why, bool utf8,
+                                                bool ascii)
 {
     if (direction == Direction::none) {
         why = SkipReason::no_marker;
         return std::nullopt;
     }
-    if (ascii ? line.size() < kMinimumLineLength : !line_has_length(line, kMinimumLineLength, utf8)) {
+    if (!long_enough(line, utf8, ascii)) {
         why = SkipReason::too_short;
         return std::nullopt;
     }
@@ -473,10 +699,7 @@ std::optional<TransferParts> take_apart(std::string_view line, Direction directi
     std::string_view tth;
     if (const auto hash = last_field(line, end); hash && is_base32_id(hash->first)) {
         end = hash->second;
-        // Upload lines carry 39 "A" where a hash would be: that is none.
-        static constexpr std::string_view kNoHash = "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";
-        static_assert(kNoHash.size() == kBase32IdLength);
-        if (hash->first != kNoHash) tth = hash->first;
+        if (!is_no_hash(hash->first)) tth = hash->first;
     }
     const auto time = last_field(line, end);
     if (!time || !is_duration(time->first)) {
@@ -512,6 +735,15 @@ std::optional<TransferParts> take_apart(std::string_view line, Direction directi
         return std::nullopt;
     }
     return parts;
+}
+
+namespace {
+
+std::optional<TransferParts> take_apart(std::string_view line, Direction direction, SkipReason& why, bool utf8,
+                                        bool ascii = false)
+{
+    if (std::optional<TransferParts> parts = usual_line_parts(line, direction, utf8, ascii)) return parts;
+    return line_parts_in_full(line, direction, why, utf8, ascii);
 }
 
 } // namespace

@@ -60,6 +60,16 @@ bool has_plausible_numbers(const TransferParts& parts) noexcept;
 // as UTF-8, or in `code_page` when they are not UTF-8.
 LogLineFields make_transfer(const TransferParts& parts, Direction direction, CodePage code_page);
 
+// The parts of a line, the texts left as the line's bytes; `why` says what
+// is missing when there are none. `utf8` and `ascii` say what is known of
+// the bytes. Every layout is read here.
+std::optional<TransferParts> line_parts_in_full(std::string_view line, Direction direction, SkipReason& why, bool utf8,
+                                                bool ascii = false);
+// The same for lines of the usual shape (", SIZE (PART), SPEED UNIT,
+// H:MM:SS[, HASH]" with no blank in the unit), found without a search;
+// nothing for any other line. Whatever it gives, line_parts_in_full gives.
+std::optional<TransferParts> usual_line_parts(std::string_view line, Direction direction, bool utf8, bool ascii = false);
+
 // Takes one log line (its bytes, without the line end) apart for the given
 // direction, in any layout the DC++-family clients have written since 2002:
 //   PREFIX FILE MARKER NICK[ (CID)], SIZE (PART), SPEED, TIME[, HASH]

@@ -25,14 +25,14 @@ void TransferFiler::file(std::string_view nickname, const TransferValues& values
         }
         return;
     }
-    if (count_ == waiting_.size() - 1) {
-        list(waiting_[first_]);
-        first_ = (first_ + 1) % waiting_.size();
+    if (count_ == kLinesWaited) {
+        list(waiting(0));
+        first_ = (first_ + 1) & (kRing - 1);
         --count_;
     }
-    if (count_ > 0) users_.prefetch_user(waiting_[(first_ + count_ - 1) % waiting_.size()].hash);
+    if (count_ > 0) users_.prefetch_user(waiting(count_ - 1).hash);
 
-    Waiting& next = waiting_[(first_ + count_) % waiting_.size()];
+    Waiting& next = waiting(count_);
     if (keeping_ == Keeping::records) {
         next.record = &clsFileList::store_transfer(users_.record_arena(), values, next.number);
     } else {
@@ -58,8 +58,8 @@ void TransferFiler::file_record(std::string_view nickname, clsFileProperties&& r
 void TransferFiler::flush()
 {
     for (; count_ > 0; --count_) {
-        list(waiting_[first_]);
-        first_ = (first_ + 1) % waiting_.size();
+        list(waiting(0));
+        first_ = (first_ + 1) & (kRing - 1);
     }
 }
 

@@ -49,7 +49,12 @@ private:
 
     clsUserlist& users_;
     Keeping keeping_;
-    std::array<Waiting, 3> waiting_;
+    static constexpr std::size_t kLinesWaited = 2;
+    // A ring whose size is a power of two, so places wrap with a mask.
+    static constexpr std::size_t kRing = 4;
+    static_assert(kRing > kLinesWaited && (kRing & (kRing - 1)) == 0);
+    Waiting& waiting(std::size_t after_first) noexcept { return waiting_[(first_ + after_first) & (kRing - 1)]; }
+    std::array<Waiting, kRing> waiting_;
     std::size_t first_ = 0; // the oldest waiting
     std::size_t count_ = 0;
 };

@@ -1,10 +1,14 @@
 #include "log_import/duration_text.h"
 #include "log_import/log_line_parser.h"
 #include "log_import/log_words.h"
+#include "log_import/text_decoding.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -477,6 +481,125 @@ TEST(register_transfer, StoresTheRecordItself)
     const clsFileProperties& stored = register_transfer(users, "bob", std::move(r));
     EXPECT_EQ(&users.user_index(0).filelist().retrieve_file(0), &stored);
     EXPECT_EQ(stored.FileName(), "x");
+}
+
+} // namespace
+} // namespace brimwold
+
+namespace brimwold {
+namespace {
+
+// Whether two readings found the same bytes of the line and the same numbers
+// to the bit.
+bool same_parts(const TransferParts& a, const TransferParts& b)
+{
+    const auto same_view = [](std::string_view x, std::string_view y) { return x.data() == y.data() && x.size() == y.size(); };
+    const auto same_number = [](double x, double y) { return std::bit_cast<std::uint64_t>(x) == std::bit_cast<std::uint64_t>(y); };
+    return same_view(a.nickname, b.nickname) && same_view(a.file_name, b.file_name) && same_view(a.date, b.date)
+        && same_view(a.time, b.time) && same_view(a.tth, b.tth) && same_number(a.size, b.size)
+        && same_number(a.part, b.part) && same_number(a.speed, b.speed) && same_number(a.seconds, b.seconds);
+}
+
+// Lines of the usual shape in several layouts and languages, then each
+// with every byte changed, doubled or dropped: what the quick reading gives
+// is what the full one gives, and it reads every line of the usual shape.
+TEST(usual_line_parts, GivesWhatTheFullReadingGives)
+{
+    const std::string cid = "Q4WQMV7Q2X4YYKBEQNQ6RKJK3W4NZ2N7ZHYBGRA";
+    const std::string hash = "HG6RWTOLNUSRPN5CZWRAKEQ7ZZQ6ZN4QTBHY3AQ";
+    const std::vector<std::pair<std::string, Direction>> usual{
+        {kWorkedExample, Direction::upload},
+        {"2011-09-30 22:10: C:\\Users\\me\\talk.avi downloaded from NightOwl (" + cid + "), 4194304 (), 1.00 MiB/s, 0:00:04, " + hash,
+         Direction::download},
+        {"2008-03-03 03:03: D:\\Share\\b.iso uploaded to Gamma (" + cid + "), 9007199254740992 (123456789012345), 3,50 KiB/s, 10:00:02, AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA",
+         Direction::upload},
+        {"2016-09-10 14:22: C:\\Share\\Film.mkv  uploaded to  River Stone (), 12345678 (1), 9.09 Kio/s, 0:00:01", Direction::upload},
+        {"[2014-11-20 19:03:41] /home/me/disk.iso закачано с Ночь (" + cid + "), 10485760 (), 2.50 МиБ/s, 0:00:04", Direction::download},
+        {"2013-02-03 04:05:06: C:\\Загрузки\\a.avi heruntergeladen von Eta, 1048576 (1048576), 1.00 MiB/秒, 0:00:01",
+         Direction::download},
+        {"2013-02-03 04:05:07 C:\\Share\\b.avi 上传至 用户, 2097152 (2097152), 2 B/s, 2501999:00:01", Direction::upload},
+    };
+    const std::string changes = std::string(" ,():.09Aa()\xC3\xD0", 15);
+    std::size_t read_quickly = 0;
+    std::size_t lines = 0;
+    const auto check = [&](const std::string& line, Direction direction) {
+        ++lines;
+        const std::optional<TransferParts> quick = usual_line_parts(line, direction, is_valid_utf8(line));
+        if (!quick) return;
+        ++read_quickly;
+        SkipReason why = SkipReason::none;
+        const std::optional<TransferParts> full = line_parts_in_full(line, direction, why, is_valid_utf8(line));
+        ASSERT_TRUE(full) << line;
+        EXPECT_TRUE(same_parts(*quick, *full)) << line;
+    };
+    for (const auto& [line, direction] : usual) {
+        SCOPED_TRACE(line);
+        EXPECT_TRUE(usual_line_parts(line, direction, is_valid_utf8(line)));
+        check(line, direction);
+        for (std::size_t at = 0; at < line.size(); ++at) {
+            std::string changed = line;
+            changed.erase(at, 1);
+            check(changed, direction);
+            changed = line;
+            changed.insert(at, 1, line[at]);
+            check(changed, direction);
+            for (char c : changes) {
+                changed = line;
+                changed[at] = c;
+                check(changed, direction);
+            }
+        }
+    }
+    // Many changed lines are still of the usual shape, many are not.
+    EXPECT_GT(read_quickly, lines / 4);
+    EXPECT_LT(read_quickly, lines);
+}
+
+// A marker word with any one of its ASCII bytes changed is no marker, in
+// either direction: each byte of a word is compared.
+TEST(read_log_line, MarkerWordsAreComparedWhole)
+{
+    for (const Direction direction : {Direction::upload, Direction::download}) {
+        std::vector<std::string_view> words;
+        for (const MarkerWords& language : marker_words()) {
+            words.push_back(direction == Direction::upload ? language.uploaded_to : language.downloaded_from);
+        }
+        for (std::string_view word : words) {
+            for (std::size_t at = 0; at < word.size(); ++at) {
+                if (static_cast<unsigned char>(word[at]) >= 0x80) continue;
+                std::string changed(word);
+                changed[at] = changed[at] == 'x' ? 'y' : 'x';
+                if (std::find(words.begin(), words.end(), changed) != words.end()) continue;
+                const std::string line = "2004-03-15 21:07: C:\\Share\\track01.mp3 " + changed
+                                       + " SomeUser, 4194304 (1048576), 12.50 kB/s, 0:01:22";
+                SkipReason why = SkipReason::none;
+                EXPECT_FALSE(read_log_line(line, direction, &why)) << line;
+                EXPECT_EQ(why, SkipReason::no_marker) << line;
+            }
+        }
+    }
+}
+
+// Brackets after a nickname are taken off only when they hold a client id
+// (or nothing) and open with a blank and a bracket.
+TEST(read_log_line, AClientIdIsTakenOffOnlyInItsBrackets)
+{
+    const std::string cid = "Q4WQMV7Q2X4YYKBEQNQ6RKJK3W4NZ2N7ZHYBGRA";
+    const std::vector<std::pair<std::string, std::string>> cases{
+        {"Nick (" + cid + ")", "Nick"},
+        {"Nick ()", "Nick"},
+        {"Nick A" + cid + ")", "Nick A" + cid + ")"},
+        {"Nick )" + cid + ")", "Nick )" + cid + ")"},
+        {"Nick  " + cid + ")", "Nick  " + cid + ")"},
+        {"Nick[(" + cid + ")", "Nick[(" + cid + ")"},
+        {"Nick (" + cid + "]", "Nick (" + cid + "]"},
+        {"Nick (" + cid.substr(1) + "a)", "Nick (" + cid.substr(1) + "a)"},
+        {"Nick (x (" + cid + ")", "Nick (x"},
+    };
+    for (const auto& [written, nickname] : cases) {
+        const std::string line = upload_line("C:\\Share\\track01.mp3", written, "4194304 (1048576)");
+        EXPECT_EQ(read_upload(line).nickname, nickname) << line;
+    }
 }
 
 } // namespace
