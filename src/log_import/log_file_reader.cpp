@@ -1,6 +1,7 @@
 #include "log_file_reader.h"
 
 #include "text_decoding.h"
+#include "model/record_arena.h"
 
 #include <algorithm>
 #include <bit>
@@ -360,22 +361,25 @@ LogReadResult read_log_lines(const std::filesystem::path& path, MarkedLineHandle
 
     const std::uint64_t size = log.size_when_opened();
     // Left uninitialised and no larger than the log: a small log costs no
-    // megabyte of fresh pages.
+    // megabyte of fresh pages. A larger one is read into a huge page where
+    // the system allows, one page fault instead of 256 (each can take tens
+    // of microseconds on a virtual machine).
     const std::size_t block_size = size == 0 ? kBlockSize : static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, size));
-    const auto block = std::make_unique_for_overwrite<char[]>(block_size);
+    const RecordArena::Block memory = RecordArena::new_block(block_size < kBlockSize ? block_size : RecordArena::kHugePage);
+    char* const block = reinterpret_cast<char*>(memory.get());
     LogLineSplitter splitter(std::move(on_line), std::move(on_overlong));
     std::uint64_t total = 0;
     while (size == 0 || total < size) {
         const std::size_t want = size == 0 ? block_size : static_cast<std::size_t>(std::min<std::uint64_t>(block_size, size - total));
         errno = 0;
-        const long long n = log.read(block.get(), want);
+        const long long n = log.read(block, want);
         if (n < 0) {
             result.failure = system_reason(errno != 0 ? errno : EIO);
             return result;
         }
         if (n == 0) break;
         total += static_cast<std::uint64_t>(n);
-        splitter.feed({block.get(), static_cast<std::size_t>(n)});
+        splitter.feed({block, static_cast<std::size_t>(n)});
     }
     splitter.finish();
     result.changed_while_read = total < size || !log.unchanged(path);

@@ -9,6 +9,7 @@
 #include <cmath>
 #include <cstring>
 #include <array>
+#include <stdexcept>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -136,6 +137,33 @@ bool is_duration(std::string_view text) noexcept
         && matches_shape(text.substr(colon), ":99:99");
 }
 
+// The number of eight digits read as a little-endian word.
+std::uint64_t eight_digits(std::uint64_t word) noexcept
+{
+    word -= 0x3030303030303030ULL;
+    word = word * 10 + (word >> 8); // each byte pair as a number of two digits
+    return (((word & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32)))
+            + (((word >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32))))
+        >> 32;
+}
+
+// Whether every byte of the word is a digit.
+bool all_eight_digits(std::uint64_t word) noexcept
+{
+    return ((word & 0xF0F0F0F0F0F0F0F0ULL) | (((word + 0x0606060606060606ULL) & 0xF0F0F0F0F0F0F0F0ULL) >> 4))
+        == 0x3333333333333333ULL;
+}
+
+// The top bit of each byte of the word that is zero, and of no other.
+std::uint64_t zero_bytes(std::uint64_t word) noexcept
+{
+    constexpr std::uint64_t kLow7 = 0x7F7F7F7F7F7F7F7FULL;
+    return ~(((word & kLow7) + kLow7) | word | kLow7);
+}
+
+constexpr std::array<double, 16> kPowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
+                                              1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+
 // The value of a text known to be digits, as leading_number reads it. Up
 // to 15 digits the integer is exact, and so is its double; eight digits are
 // added at a time where words are little-endian (sizes have ten or so).
@@ -149,11 +177,7 @@ double value_of_digits(std::string_view digits)
         if (left >= 8) {
             std::uint64_t word;
             std::memcpy(&word, at, 8);
-            word -= 0x3030303030303030ULL;
-            word = word * 10 + (word >> 8); // each byte pair as a number of two digits
-            value = (((word & 0x000000FF000000FFULL) * (100 + (1000000ULL << 32)))
-                     + (((word >> 16) & 0x000000FF000000FFULL) * (1 + (10000ULL << 32))))
-                >> 32;
+            value = eight_digits(word);
             at += 8;
             left -= 8;
         }
@@ -316,6 +340,20 @@ struct Markers {
     std::vector<MarkerWord> words;
     std::array<std::uint8_t, 256> first{}; // where the byte's group starts
     std::array<std::uint8_t, 256> count{}; // and how many words it has
+    // The first two bytes of every word, one bit each: most blanks are
+    // followed by no word's start, and one test tells so.
+    std::array<std::uint64_t, 65536 / 64> starts{};
+
+    static std::size_t pair(char first_byte, char second_byte) noexcept
+    {
+        return static_cast<std::size_t>(static_cast<unsigned char>(first_byte)) << 8
+            | static_cast<unsigned char>(second_byte);
+    }
+    bool may_start(char first_byte, char second_byte) const noexcept
+    {
+        const std::size_t bits = pair(first_byte, second_byte);
+        return (starts[bits / 64] >> (bits % 64) & 1) != 0;
+    }
 };
 
 Markers markers_of(Direction direction)
@@ -334,6 +372,9 @@ Markers markers_of(Direction direction)
         const auto byte = static_cast<unsigned char>(word.front());
         if (markers.count[byte]++ == 0) markers.first[byte] = static_cast<std::uint8_t>(markers.words.size());
         markers.words.emplace_back(word);
+        if (word.size() < 2) throw std::logic_error("marker words have two bytes or more");
+        const std::size_t bits = Markers::pair(word[0], word[1]);
+        markers.starts[bits / 64] |= std::uint64_t{1} << (bits % 64);
     }
     return markers;
 }
@@ -368,7 +409,8 @@ std::optional<std::pair<std::size_t, std::size_t>> find_marker(std::string_view 
         }
         for (; blanks != 0; blanks &= ~(1U << (std::bit_width(blanks) - 1))) {
             const std::size_t blank = base + static_cast<std::size_t>(std::bit_width(blanks) - 1);
-            if (blank + 1 == middle.size()) continue;
+            // A word and the blank after it take three bytes at least.
+            if (blank + 3 >= middle.size() || !known.may_start(text[blank + 1], text[blank + 2])) continue;
             const auto byte = static_cast<unsigned char>(text[blank + 1]);
             const std::string_view rest = middle.substr(blank + 1);
             const MarkerWord* const group = known.words.data() + known.first[byte];
@@ -541,8 +583,6 @@ std::optional<double> speed_in_kilobytes(std::string_view field)
     if (digit_count <= 15) {
         // Exact integers and an exact power of ten: the one rounding of the
         // division gives what reading the decimal text gives.
-        static constexpr std::array<double, 16> kPowersOfTen{1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7,
-                                                             1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
         return static_cast<double>(digits) / kPowersOfTen[fraction_digits] * *factor;
     }
     std::string text(number);
@@ -616,6 +656,41 @@ std::size_t run_from(const char* text, std::size_t end, std::size_t floor) noexc
     return end;
 }
 
+// speed_in_kilobytes for a speed field text[number, end) whose number (of
+// digits and marks) ends at the blank: a number of up to eight bytes is
+// checked and read as one word, with no branch per byte. The field lies
+// in a line, after at least eight bytes of it.
+std::optional<double> quick_speed(const char* text, std::size_t number, std::size_t blank, std::size_t end)
+{
+    const std::size_t length = blank - number;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (length >= 1 && length <= 8 && blank >= 8) {
+            std::uint64_t word = load8(text + blank - 8);
+            // The bytes before the number read as leading zeros.
+            const std::size_t before = 8 - length;
+            const std::uint64_t outside = before == 0 ? 0 : (std::uint64_t{1} << (8 * before)) - 1;
+            word = (word & ~outside) | (0x3030303030303030ULL & outside);
+            const std::uint64_t marks = zero_bytes(word ^ 0x2E2E2E2E2E2E2E2EULL) | zero_bytes(word ^ 0x2C2C2C2C2C2C2C2CULL);
+            std::size_t fraction = 0;
+            if (marks != 0) {
+                // A mark neither first nor last; the digits before it move up
+                // a byte over it (a second mark then fails the digit test).
+                const auto mark = static_cast<std::size_t>(std::countr_zero(marks)) / 8;
+                if (mark == before || mark == 7) return std::nullopt;
+                const std::uint64_t up_to_mark = (std::uint64_t{1} << (8 * (mark + 1))) - 1;
+                word = (word & ~up_to_mark) | ((word << 8) & up_to_mark) | 0x30;
+                fraction = 7 - mark;
+            }
+            if (!all_eight_digits(word)) return std::nullopt;
+            const std::string_view unit(text + blank + 1, end - blank - 1);
+            const std::optional<double> factor = unit.size() <= 8 ? kilobytes_per_short_unit(unit) : kilobytes_per_unit(unit);
+            if (!factor) return std::nullopt;
+            return static_cast<double>(eight_digits(word)) / kPowersOfTen[fraction] * *factor;
+        }
+    }
+    return speed_in_kilobytes({text + number, end - number});
+}
+
 } // namespace
 
 std::optional<TransferParts> usual_line_parts(std::string_view line, Direction direction, bool utf8, bool ascii)
@@ -653,7 +728,7 @@ std::optional<TransferParts> usual_line_parts(std::string_view line, Direction d
     if (blank == std::string_view::npos || blank < floor || blank + 1 == end) return std::nullopt;
     const std::size_t number = run_from<is_speed_character>(text, blank, floor);
     if (number < floor + 2 || !separator_at(text, number - 2)) return std::nullopt;
-    const std::optional<double> speed = speed_in_kilobytes({text + number, end - number});
+    const std::optional<double> speed = quick_speed(text, number, blank, end);
     if (!speed) return std::nullopt;
     parts.speed = *speed;
     end = number - 2;

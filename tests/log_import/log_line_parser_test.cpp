@@ -518,6 +518,9 @@ TEST(usual_line_parts, GivesWhatTheFullReadingGives)
         {"2013-02-03 04:05:06: C:\\Загрузки\\a.avi heruntergeladen von Eta, 1048576 (1048576), 1.00 MiB/秒, 0:00:01",
          Direction::download},
         {"2013-02-03 04:05:07 C:\\Share\\b.avi 上传至 用户, 2097152 (2097152), 2 B/s, 2501999:00:01", Direction::upload},
+        {"2004-03-15 21:07: a.mp3 uploaded to SomeUser, 4194304 (1048576), 1234567.8 KiB/s, 0:01:22", Direction::upload},
+        {"2004-03-15 21:07: a.mp3 uploaded to SomeUser, 4194304 (1048576), 12345678 B/s, 0:01:22", Direction::upload},
+        {"2004-03-15 21:07: a.mp3 uploaded to SomeUser, 4194304 (1048576), 1,5 GiB/s, 0:01:22", Direction::upload},
     };
     const std::string changes = std::string(" ,():.09Aa()\xC3\xD0", 15);
     std::size_t read_quickly = 0;
