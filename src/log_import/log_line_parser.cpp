@@ -693,63 +693,76 @@ std::optional<double> quick_speed(const char* text, std::size_t number, std::siz
 
 } // namespace
 
-std::optional<TransferParts> usual_line_parts(std::string_view line, Direction direction, bool utf8, bool ascii)
+namespace {
+
+// Calls `take` with the parts of a line of the usual shape and returns true;
+// false for any other line. The parts are made once, whole, when the line
+// has been read (no copy, nothing cleared first: they are the hot path).
+template <typename Take>
+bool read_usual_line(std::string_view line, Direction direction, bool utf8, bool ascii, Take&& take)
 {
-    if (direction == Direction::none || !long_enough(line, utf8, ascii)) return std::nullopt;
+    if (direction == Direction::none || !long_enough(line, utf8, ascii)) return false;
     const std::optional<LinePrefix> prefix = read_prefix(line);
-    if (!prefix) return std::nullopt;
+    if (!prefix) return false;
     // Each field is passed over once from the right, its separator where
     // the field's shape ends; a field's last byte is checked before its
     // first, and nothing of the prefix is read.
     const char* const text = line.data();
     const std::size_t floor = prefix->body;
     std::size_t end = line.size();
-    TransferParts parts;
-    parts.date = prefix->date;
-    parts.time = prefix->time;
+    std::string_view tth;
     if (end >= floor + kBase32IdLength + 2 && separator_at(text, end - kBase32IdLength - 2)) {
         const std::string_view hash = line.substr(end - kBase32IdLength);
         if (is_base32_id(hash)) {
-            if (!is_no_hash(hash)) parts.tth = hash;
+            if (!is_no_hash(hash)) tth = hash;
             end -= kBase32IdLength + 2;
         }
     }
     // ", H:MM:SS"
     if (end < floor + 9 || text[end - 3] != ':' || text[end - 6] != ':' || !is_digit(text[end - 1])
         || !is_digit(text[end - 2]) || !is_digit(text[end - 4]) || !is_digit(text[end - 5])) {
-        return std::nullopt;
+        return false;
     }
     const std::size_t hours = run_from<is_digit>(text, end - 6, floor);
-    if (hours == end - 6 || hours < floor + 2 || !separator_at(text, hours - 2)) return std::nullopt;
-    parts.seconds = duration_seconds({text + hours, end - hours});
+    if (hours == end - 6 || hours < floor + 2 || !separator_at(text, hours - 2)) return false;
+    const double seconds = duration_seconds({text + hours, end - hours});
     end = hours - 2;
     // ", SPEED UNIT", the unit without a blank
     const std::size_t blank = last_blank(line, end);
-    if (blank == std::string_view::npos || blank < floor || blank + 1 == end) return std::nullopt;
+    if (blank == std::string_view::npos || blank < floor || blank + 1 == end) return false;
     const std::size_t number = run_from<is_speed_character>(text, blank, floor);
-    if (number < floor + 2 || !separator_at(text, number - 2)) return std::nullopt;
+    if (number < floor + 2 || !separator_at(text, number - 2)) return false;
     const std::optional<double> speed = quick_speed(text, number, blank, end);
-    if (!speed) return std::nullopt;
-    parts.speed = *speed;
+    if (!speed) return false;
     end = number - 2;
     // ", SIZE (PART)"
-    if (end < floor + 4 || text[end - 1] != ')') return std::nullopt;
+    if (end < floor + 4 || text[end - 1] != ')') return false;
     const std::size_t part = run_from<is_digit>(text, end - 1, floor);
-    if (part < floor + 2 || text[part - 1] != '(' || text[part - 2] != ' ') return std::nullopt;
+    if (part < floor + 2 || text[part - 1] != '(' || text[part - 2] != ' ') return false;
     const std::size_t open = part - 2;
     const std::size_t size = run_from<is_digit>(text, open, floor);
-    if (size == open || size < floor + 2 || !separator_at(text, size - 2)) return std::nullopt;
-    parts.size = value_of_digits({text + size, open - size});
+    if (size == open || size < floor + 2 || !separator_at(text, size - 2)) return false;
+    const double size_value = value_of_digits({text + size, open - size});
     // Clients that leave the brackets empty log the bytes of the transfer as SIZE.
-    parts.part = part + 1 == end ? parts.size : value_of_digits({text + part, end - 1 - part});
+    const double part_value = part + 1 == end ? size_value : value_of_digits({text + part, end - 1 - part});
 
     SkipReason why = SkipReason::none;
     const std::optional<LineMiddle> middle = split_middle({text + floor, size - 2 - floor}, direction, why);
-    if (!middle) return std::nullopt;
-    parts.nickname = middle->nickname;
-    parts.file_name = middle->file_name;
-    if (!has_plausible_numbers(parts)) return std::nullopt;
-    return parts;
+    if (!middle) return false;
+    const TransferParts parts{middle->nickname, middle->file_name, prefix->date, prefix->time, tth,
+                              size_value, part_value, *speed, seconds};
+    if (!has_plausible_numbers(parts)) return false;
+    take(parts);
+    return true;
+}
+
+} // namespace
+
+std::optional<TransferParts> usual_line_parts(std::string_view line, Direction direction, bool utf8, bool ascii)
+{
+    std::optional<TransferParts> read;
+    read_usual_line(line, direction, utf8, ascii, [&](const TransferParts& parts) { read = parts; });
+    return read;
 }
 
 std::optional<TransferParts> line_parts_in_full(std::string_view line, Direction direction, SkipReason& why, bool utf8,
@@ -814,11 +827,15 @@ std::optional<TransferParts> line_parts_in_full(std::string_view line, Direction
 
 namespace {
 
-std::optional<TransferParts> take_apart(std::string_view line, Direction direction, SkipReason& why, bool utf8,
-                                        bool ascii = false)
+// Calls `take` with the line's parts, read the quick way when the line is
+// of the usual shape; false, with the reason in `why`, when it has none.
+template <typename Take>
+bool take_apart(std::string_view line, Direction direction, SkipReason& why, bool utf8, bool ascii, Take&& take)
 {
-    if (std::optional<TransferParts> parts = usual_line_parts(line, direction, utf8, ascii)) return parts;
-    return line_parts_in_full(line, direction, why, utf8, ascii);
+    if (read_usual_line(line, direction, utf8, ascii, take)) return true;
+    const std::optional<TransferParts> parts = line_parts_in_full(line, direction, why, utf8, ascii);
+    if (parts) take(*parts);
+    return parts.has_value();
 }
 
 } // namespace
@@ -852,17 +869,13 @@ std::optional<LogLineFields> read_log_line(std::string_view line, Direction dire
     SkipReason reason = SkipReason::none;
     std::optional<LogLineFields> fields;
     const bool utf8 = is_valid_utf8(line);
-    if (const std::optional<TransferParts> parts = take_apart(line, direction, reason, utf8)) {
-        fields = make_transfer(*parts, direction, code_page);
-    } else if (reason == SkipReason::no_marker && !utf8) {
+    const auto make = [&](const TransferParts& parts) { fields = make_transfer(parts, direction, code_page); };
+    if (!take_apart(line, direction, reason, utf8, false, make) && reason == SkipReason::no_marker && !utf8) {
         // The marker may be a translation's words in the code page.
         std::string decoded;
         code_page_to_utf8(line, code_page, decoded);
         SkipReason decoded_reason = SkipReason::none;
-        if (const std::optional<TransferParts> decoded_parts = take_apart(decoded, direction, decoded_reason, true)) {
-            fields = make_transfer(*decoded_parts, direction, code_page);
-            reason = SkipReason::none;
-        }
+        if (take_apart(decoded, direction, decoded_reason, true, false, make)) reason = SkipReason::none;
     }
     if (why) *why = reason;
     return fields;
@@ -876,23 +889,26 @@ LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUs
     SkipReason reason = SkipReason::none;
     const bool utf8 =
         bytes == LineBytes::unchecked ? is_valid_utf8(line) : bytes == LineBytes::utf8 || bytes == LineBytes::ascii;
-    if (const std::optional<TransferParts> parts = take_apart(line, direction, reason, utf8, bytes == LineBytes::ascii)) {
-        // Filed straight from the line's bytes: no record or name is built
-        // on the way. Each thread reading a log has its own scratch.
+    // Filed straight from the line's bytes: no record or name is built on
+    // the way.
+    const auto file = [&](const TransferParts& parts) {
+        // Each thread reading a log has its own scratch.
         thread_local std::string nickname_scratch;
         thread_local std::string name_scratch;
         // Fields end at ASCII landmarks, so those of a UTF-8 line are UTF-8.
         const std::string_view nickname =
-            utf8 ? parts->nickname : decode_log_field(parts->nickname, nickname_scratch, code_page);
+            utf8 ? parts.nickname : decode_log_field(parts.nickname, nickname_scratch, code_page);
         const std::string_view file_name =
-            utf8 ? parts->file_name : decode_log_field(parts->file_name, name_scratch, code_page);
-        const TransferValues values{file_name, parts->date, parts->time, parts->size, parts->part,
-                                    parts->speed, parts->seconds, direction, parts->tth};
+            utf8 ? parts.file_name : decode_log_field(parts.file_name, name_scratch, code_page);
+        const TransferValues values{file_name,   parts.date,  parts.time,    parts.size, parts.part,
+                                    parts.speed, parts.seconds, direction, parts.tth};
         if (filer) {
             filer->file(nickname, values);
         } else {
             file_transfer(userlist, nickname, values);
         }
+    };
+    if (take_apart(line, direction, reason, utf8, bytes == LineBytes::ascii, file)) {
         if (why) *why = SkipReason::none;
         return LineOutcome::registered;
     }
