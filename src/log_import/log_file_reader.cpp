@@ -44,17 +44,21 @@ std::size_t next_line_end(std::string_view bytes, std::size_t from, bool& ascii)
     const __m128i cr = _mm_set1_epi8('\r');
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i nul = _mm_setzero_si128();
+    const __m128i last_control = _mm_set1_epi8('\r'); // NUL, LF and CR are at or below it
     unsigned tops = 0;
     for (; from + 16 <= size; from += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
-        const auto ends = static_cast<unsigned>(_mm_movemask_epi8(
-            _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, nul))));
         const auto high = static_cast<unsigned>(_mm_movemask_epi8(v));
-        if (ends != 0) {
-            // Only the bytes before the end belong to the line.
-            tops |= high & ((ends & (0U - ends)) - 1);
-            if (tops != 0) ascii = false;
-            return from + static_cast<std::size_t>(std::countr_zero(ends));
+        // One test for the rare bytes up to CR, then the three ends among them.
+        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, last_control), v)) != 0) {
+            const auto ends = static_cast<unsigned>(_mm_movemask_epi8(
+                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, nul))));
+            if (ends != 0) {
+                // Only the bytes before the end belong to the line.
+                tops |= high & ((ends & (0U - ends)) - 1);
+                if (tops != 0) ascii = false;
+                return from + static_cast<std::size_t>(std::countr_zero(ends));
+            }
         }
         tops |= high;
     }

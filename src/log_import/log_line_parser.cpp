@@ -519,12 +519,8 @@ public:
         }
     }
 
-    std::optional<double> kilobytes(std::string_view unit) const noexcept
-    {
-        const Slot& slot = slots_[slot_of(unit)];
-        if (slot.length == 0) return std::nullopt;
-        return slot.kilobytes;
-    }
+    // 0 for a unit that is none of these.
+    double kilobytes(std::string_view unit) const noexcept { return slots_[slot_of(unit)].kilobytes; }
 
 private:
     struct Slot {
@@ -546,10 +542,14 @@ private:
     std::array<Slot, kSlots> slots_{};
 };
 
-std::optional<double> kilobytes_per_short_unit(std::string_view unit)
+// Made before main: the words it is made of are constants.
+const ShortUnits kShortUnits;
+
+// Kilobytes per second in one unit per second; 0 for a unit the clients do
+// not write.
+double unit_kilobytes(std::string_view unit)
 {
-    static const ShortUnits kUnits;
-    return kUnits.kilobytes(unit);
+    return unit.size() <= 8 ? kShortUnits.kilobytes(unit) : kilobytes_per_unit(unit).value_or(0);
 }
 
 } // namespace
@@ -576,18 +576,18 @@ std::optional<double> speed_in_kilobytes(std::string_view field)
     if (blank == field.size() || blank == 0 || mark == 0 || mark + 1 == blank) return std::nullopt;
     const std::string_view number = field.substr(0, blank);
     const std::string_view unit = field.substr(blank + 1);
-    const std::optional<double> factor = unit.size() <= 8 ? kilobytes_per_short_unit(unit) : kilobytes_per_unit(unit);
-    if (!factor) return std::nullopt;
+    const double factor = unit_kilobytes(unit);
+    if (factor == 0) return std::nullopt;
     const std::size_t fraction_digits = mark == std::string_view::npos ? 0 : blank - mark - 1;
     const std::size_t digit_count = mark == std::string_view::npos ? blank : blank - 1;
     if (digit_count <= 15) {
         // Exact integers and an exact power of ten: the one rounding of the
         // division gives what reading the decimal text gives.
-        return static_cast<double>(digits) / kPowersOfTen[fraction_digits] * *factor;
+        return static_cast<double>(digits) / kPowersOfTen[fraction_digits] * factor;
     }
     std::string text(number);
     if (mark != std::string_view::npos) text[mark] = '.';
-    return leading_number(text) * *factor;
+    return leading_number(text) * factor;
 }
 
 std::string_view skip_reason_text(SkipReason reason) noexcept
@@ -610,13 +610,21 @@ std::string_view skip_reason_text(SkipReason reason) noexcept
 
 namespace {
 
-// Upload lines carry 39 "A" where a hash would be: that is none. A real
-// hash is told apart by its first byte, mostly.
+// Upload lines carry 39 "A" where a hash would be: that is none. Sixteen
+// bytes at a time where the processor has SSE2.
 bool is_no_hash(std::string_view hash) noexcept
 {
     static constexpr std::string_view kNoHash = "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";
     static_assert(kNoHash.size() == kBase32IdLength);
-    return hash.front() == 'A' && hash == kNoHash;
+#if defined(__SSE2__) || defined(_M_X64)
+    if (hash.size() != kBase32IdLength) return false;
+    const __m128i a = _mm_set1_epi8('A');
+    const __m128i all = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(load16(hash.data()), a), _mm_cmpeq_epi8(load16(hash.data() + 16), a)),
+                                      _mm_cmpeq_epi8(load16(hash.data() + kBase32IdLength - 16), a));
+    return _mm_movemask_epi8(all) == 0xFFFF;
+#else
+    return hash == kNoHash;
+#endif
 }
 
 // Whether the line has the length of a transfer, in characters.
@@ -683,9 +691,9 @@ std::optional<double> quick_speed(const char* text, std::size_t number, std::siz
             }
             if (!all_eight_digits(word)) return std::nullopt;
             const std::string_view unit(text + blank + 1, end - blank - 1);
-            const std::optional<double> factor = unit.size() <= 8 ? kilobytes_per_short_unit(unit) : kilobytes_per_unit(unit);
-            if (!factor) return std::nullopt;
-            return static_cast<double>(eight_digits(word)) / kPowersOfTen[fraction] * *factor;
+            const double factor = unit_kilobytes(unit);
+            if (factor == 0) return std::nullopt;
+            return static_cast<double>(eight_digits(word)) / kPowersOfTen[fraction] * factor;
         }
     }
     return speed_in_kilobytes({text + number, end - number});
