@@ -4,6 +4,7 @@
 #include "run_both.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstring>
 #include <stdexcept>
 
@@ -16,6 +17,37 @@ constexpr std::size_t kFirstTableSize = 64;
 } // namespace
 
 // A 64-bit hash of a nickname: eight bytes at a time, then a final mix.
+namespace {
+
+// The bytes of `name` from `at` on (fewer than eight) as a zero-padded
+// little-endian word, read without a call: from the last eight bytes, or
+// two overlapping four, where the name has them.
+std::uint64_t tail_word(std::string_view name, std::size_t at) noexcept
+{
+    const std::size_t size = name.size();
+    const std::size_t left = size - at;
+    if (left == 0) return 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (size >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, name.data() + size - 8, 8);
+            return word >> (8 * (8 - left));
+        }
+        if (size >= 4) {
+            std::uint32_t low;
+            std::uint32_t high;
+            std::memcpy(&low, name.data(), 4);
+            std::memcpy(&high, name.data() + size - 4, 4);
+            return low | (std::uint64_t{high} << (8 * (size - 4)));
+        }
+    }
+    std::uint64_t word = 0;
+    std::memcpy(&word, name.data() + at, left);
+    return word;
+}
+
+} // namespace
+
 std::uint64_t clsUserlist::name_hash(std::string_view name) noexcept
 {
     constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
@@ -27,9 +59,7 @@ std::uint64_t clsUserlist::name_hash(std::string_view name) noexcept
         h = (h ^ word) * kMultiplier;
         h ^= h >> 29;
     }
-    std::uint64_t tail = 0;
-    std::memcpy(&tail, name.data() + at, name.size() - at);
-    h = (h ^ tail) * kMultiplier;
+    h = (h ^ tail_word(name, at)) * kMultiplier;
     h ^= h >> 32;
     h *= 0xD6E8FEB86659FD93ULL;
     h ^= h >> 32;
