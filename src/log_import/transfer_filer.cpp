@@ -6,7 +6,11 @@ namespace brimwold {
 
 void TransferFiler::list(Waiting& waiting)
 {
-    clsFileList& list = users_.user_index(users_.find_or_add_user(waiting.nickname, waiting.hash)).filelist();
+    // The user found when asked for is most often the one: no second lookup.
+    const std::int64_t position = waiting.likely >= 0 && users_.is_user_named(waiting.likely, waiting.nickname)
+        ? waiting.likely
+        : users_.find_or_add_user(waiting.nickname, waiting.hash);
+    clsFileList& list = users_.user_index(position).filelist();
     if (waiting.record) {
         list.list_stored(waiting.number, *waiting.record);
     } else {
@@ -17,7 +21,7 @@ void TransferFiler::list(Waiting& waiting)
 void TransferFiler::file(std::string_view nickname, const TransferValues& values)
 {
     // While the users fit in the caches, waiting costs more than it saves.
-    if (count_ == 0 && users_.numUsers() < kUsersWorthWaiting) {
+    if (count_ == 0 && users_.numUsers() < users_worth_waiting_) {
         if (keeping_ == Keeping::records) {
             file_transfer(users_, nickname, values);
         } else {
@@ -30,7 +34,10 @@ void TransferFiler::file(std::string_view nickname, const TransferValues& values
         first_ = (first_ + 1) & (kRing - 1);
         --count_;
     }
-    if (count_ > 0) users_.prefetch_user(waiting(count_ - 1).hash);
+    if (count_ > 0) {
+        Waiting& newest = waiting(count_ - 1);
+        newest.likely = users_.prefetch_user(newest.hash);
+    }
 
     Waiting& next = waiting(count_);
     if (keeping_ == Keeping::records) {
@@ -41,6 +48,7 @@ void TransferFiler::file(std::string_view nickname, const TransferValues& values
     }
     next.nickname.assign(nickname);
     next.hash = clsUserlist::name_hash(nickname);
+    next.likely = -1;
     users_.prefetch_slot(next.hash);
     ++count_;
 }

@@ -20,8 +20,17 @@ namespace brimwold {
 class TransferFiler {
 public:
     enum class Keeping { records, figures };
+    // Fewer users are filed at once (measured on a million lines: waiting
+    // was a little slower with 1,000 users, as fast with 2,500, faster with
+    // 5,000 and more, their memory then filling the caches).
+    static constexpr std::int64_t kUsersWorthWaiting = 3000;
 
-    explicit TransferFiler(clsUserlist& users, Keeping keeping = Keeping::records) : users_(users), keeping_(keeping) {}
+    // Fewer users than `users_worth_waiting` are filed at once.
+    explicit TransferFiler(clsUserlist& users, Keeping keeping = Keeping::records,
+                           std::int64_t users_worth_waiting = kUsersWorthWaiting)
+        : users_(users), keeping_(keeping), users_worth_waiting_(users_worth_waiting)
+    {
+    }
     TransferFiler(const TransferFiler&) = delete;
     TransferFiler& operator=(const TransferFiler&) = delete;
 
@@ -33,13 +42,10 @@ public:
     void flush();
 
 private:
-    // Fewer users are filed at once (measured on a million lines: waiting
-    // was a little slower with 1,000 users, as fast with 2,500, faster with
-    // 5,000 and more, their memory then filling the caches).
-    static constexpr std::int64_t kUsersWorthWaiting = 3000;
     struct Waiting {
         std::string nickname; // kept: the line it came from is gone by then
         std::uint64_t hash = 0;
+        std::int64_t likely = -1; // the position of the user the hash likely names
         std::uint32_t number = 0;
         const clsFileProperties* record = nullptr; // none when figures are kept
         TransferFigures figures;
@@ -49,6 +55,7 @@ private:
 
     clsUserlist& users_;
     Keeping keeping_;
+    std::int64_t users_worth_waiting_;
     static constexpr std::size_t kLinesWaited = 2;
     // A ring whose size is a power of two, so places wrap with a mask.
     static constexpr std::size_t kRing = 4;

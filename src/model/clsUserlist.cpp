@@ -71,24 +71,26 @@ void clsUserlist::prefetch_slot(std::uint64_t hash) const noexcept
     prefetch(&slots_[static_cast<std::size_t>(hash >> 32) & (slots_.size() - 1)]);
 }
 
-void clsUserlist::prefetch_user(std::uint64_t hash) const noexcept
+std::int64_t clsUserlist::prefetch_user(std::uint64_t hash) const noexcept
 {
     const std::size_t mask = slots_.size() - 1;
     const auto short_hash = static_cast<std::uint32_t>(hash);
     std::size_t i = static_cast<std::size_t>(hash >> 32) & mask;
     for (int probes = 0; probes < 4; ++probes, i = (i + 1) & mask) {
         const Slot& slot = slots_[i];
-        if (slot.position_plus_one == 0) return;
+        if (slot.position_plus_one == 0) return -1;
         if (slot.hash != short_hash) continue;
         // What filing reads: the name's key, the list's first fields and
         // either direction's tally.
-        prefetch(&keys_[slot.position_plus_one - 1]);
-        const auto* const user = reinterpret_cast<const char*>(&at(slot.position_plus_one - 1));
+        const std::int64_t position = static_cast<std::int64_t>(slot.position_plus_one) - 1;
+        prefetch(&keys_[static_cast<std::size_t>(position)]);
+        const auto* const user = reinterpret_cast<const char*>(&at(position));
         prefetch(user);
         prefetch(user + 64);
         prefetch(user + 128);
-        return;
+        return position;
     }
+    return -1;
 }
 
 clsUserlist::clsUserlist() : slots_(kFirstTableSize)

@@ -41,7 +41,10 @@ public:
     // user's records are stored in.
     static std::uint64_t name_hash(std::string_view name) noexcept;
     void prefetch_slot(std::uint64_t hash) const noexcept;
-    void prefetch_user(std::uint64_t hash) const noexcept;
+    // Gives the position of the user the hash likely names (-1: none), whom
+    // is_user_named then tells for sure.
+    std::int64_t prefetch_user(std::uint64_t hash) const noexcept;
+    bool is_user_named(std::int64_t position, std::string_view name) const noexcept { return is_named(position, name); }
     std::int64_t find_or_add_user(std::string_view aUser, std::uint64_t hash);
     RecordArena& record_arena() noexcept { return *arenas_.front(); }
     // Appends a user with an empty transfer list and returns its position.

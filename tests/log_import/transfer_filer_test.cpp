@@ -1,5 +1,6 @@
 #include "log_import/log_line_parser.h"
 #include "log_import/transfer_filer.h"
+#include "support/alike_names.h"
 
 #include <gtest/gtest.h>
 
@@ -79,6 +80,29 @@ TEST(TransferFiler, FilesAsFilingAtOnceWould)
             EXPECT_EQ(late.size_total_UL(), at_once.size_total_UL());
             EXPECT_EQ(late.count_total_DL(), at_once.count_total_DL());
         }
+    }
+}
+
+// Two names whose hashes agree in every bit the table keeps, filed by
+// turns by a filer that waits from the first line: the user found for one
+// when it is asked for ahead is the other, and each keeps its own.
+TEST(TransferFiler, TellsApartNamesWhoseHashesAgree)
+{
+    const auto [first, second] = testing::names_alike_to_the_table("n");
+    const std::vector<Transfer> all{{first, "a", 1, Direction::upload},  {second, "b", 2, Direction::upload},
+                                    {first, "c", 4, Direction::upload},  {second, "d", 8, Direction::upload},
+                                    {second, "e", 16, Direction::upload}, {first, "f", 32, Direction::upload}};
+    for (const TransferFiler::Keeping keeping : {TransferFiler::Keeping::records, TransferFiler::Keeping::figures}) {
+        clsUserlist users;
+        TransferFiler filer(users, keeping, 0);
+        for (const Transfer& t : all) filer.file(t.nickname, values_of(t));
+        filer.flush();
+        run_statistics_passes(users);
+        ASSERT_EQ(users.numUsers(), 2);
+        EXPECT_EQ(users.user_index(0).user(), first);
+        EXPECT_EQ(users.user_index(1).user(), second);
+        EXPECT_EQ(users.user_index(0).filelist().size_UL_Theory(), 1 + 4 + 32);
+        EXPECT_EQ(users.user_index(1).filelist().size_UL_Theory(), 2 + 8 + 16);
     }
 }
 

@@ -1,4 +1,5 @@
 #include "model/clsUserlist.h"
+#include "support/alike_names.h"
 
 #include <gtest/gtest.h>
 
@@ -54,32 +55,13 @@ TEST(clsUserlist, LooksUpUsersByExactNickname)
     EXPECT_EQ(users.numUsers(), 2);
 }
 
-// Two names whose hashes agree in the bits a new list's table keeps and in
-// those that place them in it, so that only their bytes tell them apart
-// (found by trying names of the shape `stem` + number).
-std::pair<std::string, std::string> names_alike_to_the_table(const std::string& stem)
-{
-    constexpr std::uint64_t kFirstTablePlaces = 64;
-    std::unordered_map<std::uint64_t, int> seen;
-    seen.reserve(1 << 20);
-    std::string name = stem;
-    for (int i = 0;; ++i) {
-        name.resize(stem.size());
-        name += std::to_string(i);
-        const std::uint64_t hash = clsUserlist::name_hash(name);
-        const std::uint64_t kept = (hash & 0xFFFFFFFFu) * kFirstTablePlaces + ((hash >> 32) % kFirstTablePlaces);
-        const auto [it, added] = seen.emplace(kept, i);
-        if (!added) return {stem + std::to_string(it->second), name};
-    }
-}
-
 // Names the table cannot tell apart by their hashes are told apart by
 // their bytes: short and long ones, and names of every length up to past
 // the longest kept whole for comparing.
 TEST(clsUserlist, TellsNamesApartWhoseHashesAgree)
 {
     for (const std::string stem : {"n", "a nickname longer than fifteen bytes "}) {
-        const auto [first, second] = names_alike_to_the_table(stem);
+        const auto [first, second] = testing::names_alike_to_the_table(stem);
         clsUserlist users;
         EXPECT_EQ(users.add_user(first), 0);
         EXPECT_EQ(users.userexists(second), -1) << first << " / " << second;
