@@ -258,11 +258,11 @@ std::string user_rows(const clsUserlist& users, std::int64_t begin, std::int64_t
     return rows;
 }
 
-// A list may hold hundreds of thousands of users: a long one is formatted
-// in two halves at once.
+// A list of a few thousand users or more is formatted in two halves at
+// once (a thread costs less than a thousand rows).
 void write_user_rows(std::ostream& out, const clsUserlist& users, const Cells& cells)
 {
-    constexpr std::int64_t kRowsOnTwoThreads = 20000;
+    constexpr std::int64_t kRowsOnTwoThreads = 2000;
     const std::int64_t count = users.numUsers();
     if (count < kRowsOnTwoThreads) {
         out << user_rows(users, 0, count, cells);
