@@ -45,7 +45,18 @@ std::size_t next_line_end(std::string_view bytes, std::size_t from, bool& ascii)
     const __m128i lf = _mm_set1_epi8('\n');
     const __m128i nul = _mm_setzero_si128();
     const __m128i last_control = _mm_set1_epi8('\r'); // NUL, LF and CR are at or below it
-    unsigned tops = 0;
+    // Thirty-two bytes at a time while none is up to CR, the top bits of
+    // those passed gathered in one word; then the end among sixteen.
+    __m128i passed = _mm_setzero_si128();
+    for (; from + 32 <= size; from += 32) {
+        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
+        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from + 16));
+        const __m128i low = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(a, last_control), a),
+                                         _mm_cmpeq_epi8(_mm_min_epu8(b, last_control), b));
+        if (_mm_movemask_epi8(low) != 0) break;
+        passed = _mm_or_si128(passed, _mm_or_si128(a, b));
+    }
+    auto tops = static_cast<unsigned>(_mm_movemask_epi8(passed));
     for (; from + 16 <= size; from += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
         const auto high = static_cast<unsigned>(_mm_movemask_epi8(v));

@@ -82,6 +82,10 @@ TEST(LogLineSplitter, LineEndsByteOrderMarkAndLastLine)
         {"0123456789abcdef\xC3\xA9ghijklmnopqrstuvwxyz\nabc", {"0123456789abcdef\xC3\xA9ghijklmnopqrstuvwxyz", "abc"}},
         {"0123456789abcde\n\xFF", {"0123456789abcde", "\xFF"}},
         {std::string(40, 'a') + "\r" + std::string(33, 'b') + "\xE9", {std::string(40, 'a'), std::string(33, 'b') + "\xE9"}},
+        // Long lines: a non-ASCII byte far before the end, and one just after
+        // an end in the same 32 bytes.
+        {"\xE9" + std::string(70, 'c') + "\n" + std::string(70, 'd'), {"\xE9" + std::string(70, 'c'), std::string(70, 'd')}},
+        {std::string(20, 'e') + "\n\xE9" + std::string(20, 'f'), {std::string(20, 'e'), "\xE9" + std::string(20, 'f')}},
         // Other control bytes, below CR and above it, within a line.
         {std::string("a\t\x01\x02\x03\x04\x05\x06\x07\x08\x0B\x0C\x0E\x1F" "bcdefghijklmnopqrs\t\x0B\ny"),
          {std::string("a\t\x01\x02\x03\x04\x05\x06\x07\x08\x0B\x0C\x0E\x1F" "bcdefghijklmnopqrs\t\x0B"), "y"}},
