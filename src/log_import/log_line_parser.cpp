@@ -667,8 +667,9 @@ std::size_t run_from(const char* text, std::size_t end, std::size_t floor) noexc
 // speed_in_kilobytes for a speed field text[number, end) whose number (of
 // digits and marks) ends at the blank: a number of up to eight bytes is
 // checked and read as one word, with no branch per byte. The field lies
-// in a line, after at least eight bytes of it.
-std::optional<double> quick_speed(const char* text, std::size_t number, std::size_t blank, std::size_t end)
+// in a line, after at least eight bytes of it. -1 when the field is no
+// speed (a plain number: an optional went through memory on the hot path).
+double quick_speed(const char* text, std::size_t number, std::size_t blank, std::size_t end)
 {
     const std::size_t length = blank - number;
     if constexpr (std::endian::native == std::endian::little) {
@@ -684,19 +685,19 @@ std::optional<double> quick_speed(const char* text, std::size_t number, std::siz
                 // A mark neither first nor last; the digits before it move up
                 // a byte over it (a second mark then fails the digit test).
                 const auto mark = static_cast<std::size_t>(std::countr_zero(marks)) / 8;
-                if (mark == before || mark == 7) return std::nullopt;
+                if (mark == before || mark == 7) return -1;
                 const std::uint64_t up_to_mark = (std::uint64_t{1} << (8 * (mark + 1))) - 1;
                 word = (word & ~up_to_mark) | ((word << 8) & up_to_mark) | 0x30;
                 fraction = 7 - mark;
             }
-            if (!all_eight_digits(word)) return std::nullopt;
+            if (!all_eight_digits(word)) return -1;
             const std::string_view unit(text + blank + 1, end - blank - 1);
             const double factor = unit_kilobytes(unit);
-            if (factor == 0) return std::nullopt;
-            return static_cast<double>(eight_digits(word)) / kPowersOfTen[fraction] * factor;
+            if (factor == 0) return -1;
+            return static_cast<double>(static_cast<std::int64_t>(eight_digits(word))) / kPowersOfTen[fraction] * factor;
         }
     }
-    return speed_in_kilobytes({text + number, end - number});
+    return speed_in_kilobytes({text + number, end - number}).value_or(-1);
 }
 
 } // namespace
@@ -740,8 +741,8 @@ bool read_usual_line(std::string_view line, Direction direction, bool utf8, bool
     if (blank == std::string_view::npos || blank < floor || blank + 1 == end) return false;
     const std::size_t number = run_from<is_speed_character>(text, blank, floor);
     if (number < floor + 2 || !separator_at(text, number - 2)) return false;
-    const std::optional<double> speed = quick_speed(text, number, blank, end);
-    if (!speed) return false;
+    const double speed = quick_speed(text, number, blank, end);
+    if (speed < 0) return false;
     end = number - 2;
     // ", SIZE (PART)"
     if (end < floor + 4 || text[end - 1] != ')') return false;
@@ -758,7 +759,7 @@ bool read_usual_line(std::string_view line, Direction direction, bool utf8, bool
     const std::optional<LineMiddle> middle = split_middle({text + floor, size - 2 - floor}, direction, why);
     if (!middle) return false;
     const TransferParts parts{middle->nickname, middle->file_name, prefix->date, prefix->time, tth,
-                              size_value, part_value, *speed, seconds};
+                              size_value, part_value, speed, seconds};
     if (!has_plausible_numbers(parts)) return false;
     take(parts);
     return true;
