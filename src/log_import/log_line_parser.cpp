@@ -700,6 +700,30 @@ double quick_speed(const char* text, std::size_t number, std::size_t blank, std:
     return speed_in_kilobytes({text + number, end - number}).value_or(-1);
 }
 
+// value_of_digits for the digits text[start, end) of a line with at least
+// eight bytes before `end`: up to sixteen digits are read as two words
+// ending where they end, the bytes before them read as zeros, with no loop
+// (sizes have eight to eleven digits, hours one or two).
+double quick_digits_value(const char* text, std::size_t start, std::size_t end)
+{
+    const std::size_t count = end - start;
+    if constexpr (std::endian::native == std::endian::little) {
+        if (count <= 16 && end >= 16) {
+            const auto word_of = [&](std::size_t word_end, std::size_t digits) {
+                // The `digits` bytes before word_end, after as many zeros as fill eight.
+                const std::uint64_t word = load8(text + word_end - 8);
+                const std::size_t zeros = 8 - digits;
+                const std::uint64_t before = zeros == 0 ? 0 : (std::uint64_t{1} << (8 * zeros)) - 1;
+                return eight_digits((word & ~before) | (0x3030303030303030ULL & before));
+            };
+            if (count <= 8) return static_cast<double>(static_cast<std::int64_t>(word_of(end, count)));
+            const std::uint64_t high = word_of(end - 8, count - 8);
+            return static_cast<double>(static_cast<std::int64_t>(high * 100000000 + word_of(end, 8)));
+        }
+    }
+    return value_of_digits({text + start, count});
+}
+
 } // namespace
 
 namespace {
@@ -751,9 +775,9 @@ bool read_usual_line(std::string_view line, Direction direction, bool utf8, bool
     const std::size_t open = part - 2;
     const std::size_t size = run_from<is_digit>(text, open, floor);
     if (size == open || size < floor + 2 || !separator_at(text, size - 2)) return false;
-    const double size_value = value_of_digits({text + size, open - size});
+    const double size_value = quick_digits_value(text, size, open);
     // Clients that leave the brackets empty log the bytes of the transfer as SIZE.
-    const double part_value = part + 1 == end ? size_value : value_of_digits({text + part, end - 1 - part});
+    const double part_value = part + 1 == end ? size_value : quick_digits_value(text, part, end - 1);
 
     SkipReason why = SkipReason::none;
     const std::optional<LineMiddle> middle = split_middle({text + floor, size - 2 - floor}, direction, why);
