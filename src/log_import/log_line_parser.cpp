@@ -4,6 +4,8 @@
 #include "log_words.h"
 #include "text_decoding.h"
 
+#include "model/packed_text.h"
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -290,14 +292,6 @@ struct LineMiddle {
     std::string_view nickname;
 };
 
-// A text of at most eight bytes as one number, so words compare at once.
-std::uint64_t packed_word(std::string_view text) noexcept
-{
-    std::uint64_t word = 0;
-    std::memcpy(&word, text.data(), std::min<std::size_t>(text.size(), 8));
-    return word;
-}
-
 std::uint64_t load8(const char* at) noexcept
 {
     std::uint64_t word;
@@ -314,7 +308,7 @@ struct MarkerWord {
     std::uint64_t tail = 0;
 
     explicit MarkerWord(std::string_view word)
-        : text(word), head(packed_word(word)),
+        : text(word), head(packed_text(word.substr(0, 8))),
           head_mask(word.size() >= 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * word.size())) - 1),
           tail(word.size() >= 8 ? load8(word.data() + word.size() - 8) : 0)
     {
@@ -482,25 +476,6 @@ std::optional<double> kilobytes_per_unit(std::string_view unit)
     return std::nullopt;
 }
 
-// A unit of at most eight bytes as one number: its bytes from the lowest
-// up, read as two overlapping four-byte words where that gives the same.
-std::uint64_t unit_word(std::string_view unit) noexcept
-{
-    const std::size_t size = unit.size();
-    if constexpr (std::endian::native == std::endian::little) {
-        if (size >= 4) {
-            std::uint32_t low;
-            std::uint32_t high;
-            std::memcpy(&low, unit.data(), 4);
-            std::memcpy(&high, unit.data() + size - 4, 4);
-            return low | (std::uint64_t{high} << (8 * (size - 4)));
-        }
-    }
-    std::uint64_t word = 0;
-    for (std::size_t i = 0; i < size; ++i) word |= std::uint64_t{static_cast<unsigned char>(unit[i])} << (8 * i);
-    return word;
-}
-
 // kilobytes_per_unit for units of at most eight bytes (every ASCII one):
 // each unit with each "per second", the first spelling found winning as in
 // the slow path, in a table where a unit is one number. A unit that short
@@ -514,7 +489,7 @@ public:
                 const std::string text = std::string(size.name) + std::string(per_second);
                 if (text.size() > 8) continue;
                 Slot& slot = slots_[slot_of(text)];
-                if (slot.length == 0) slot = {unit_word(text), text.size(), kKilobytesPer[static_cast<std::size_t>(size.power)]};
+                if (slot.length == 0) slot = {packed_text(text), text.size(), kKilobytesPer[static_cast<std::size_t>(size.power)]};
             }
         }
     }
@@ -533,7 +508,7 @@ private:
     // The unit's slot, or the free one where it would go.
     std::size_t slot_of(std::string_view unit) const noexcept
     {
-        const std::uint64_t word = unit_word(unit);
+        const std::uint64_t word = packed_text(unit);
         std::size_t i = static_cast<std::size_t>(((word ^ unit.size()) * 0x9E3779B97F4A7C15ULL) >> 55);
         while (slots_[i].length != 0 && (slots_[i].word != word || slots_[i].length != unit.size())) i = (i + 1) % kSlots;
         return i;
@@ -664,6 +639,16 @@ std::size_t run_from(const char* text, std::size_t end, std::size_t floor) noexc
     return end;
 }
 
+// The `digits` bytes of a line before `end` (at most eight, with at least
+// eight bytes of the line before `end`) as a little-endian word, the bytes
+// before them read as the digit zero.
+std::uint64_t digits_word(const char* text, std::size_t end, std::size_t digits) noexcept
+{
+    const std::size_t zeros = 8 - digits;
+    const std::uint64_t before = zeros == 0 ? 0 : (std::uint64_t{1} << (8 * zeros)) - 1;
+    return (load8(text + end - 8) & ~before) | (0x3030303030303030ULL & before);
+}
+
 // speed_in_kilobytes for a speed field text[number, end) whose number (of
 // digits and marks) ends at the blank: a number of up to eight bytes is
 // checked and read as one word, with no branch per byte. The field lies
@@ -674,11 +659,8 @@ double quick_speed(const char* text, std::size_t number, std::size_t blank, std:
     const std::size_t length = blank - number;
     if constexpr (std::endian::native == std::endian::little) {
         if (length >= 1 && length <= 8 && blank >= 8) {
-            std::uint64_t word = load8(text + blank - 8);
-            // The bytes before the number read as leading zeros.
-            const std::size_t before = 8 - length;
-            const std::uint64_t outside = before == 0 ? 0 : (std::uint64_t{1} << (8 * before)) - 1;
-            word = (word & ~outside) | (0x3030303030303030ULL & outside);
+            std::uint64_t word = digits_word(text, blank, length);
+            const std::size_t before = 8 - length; // the place of the number's first byte
             const std::uint64_t marks = zero_bytes(word ^ 0x2E2E2E2E2E2E2E2EULL) | zero_bytes(word ^ 0x2C2C2C2C2C2C2C2CULL);
             std::size_t fraction = 0;
             if (marks != 0) {
@@ -709,24 +691,13 @@ double quick_digits_value(const char* text, std::size_t start, std::size_t end)
     const std::size_t count = end - start;
     if constexpr (std::endian::native == std::endian::little) {
         if (count <= 16 && end >= 16) {
-            const auto word_of = [&](std::size_t word_end, std::size_t digits) {
-                // The `digits` bytes before word_end, after as many zeros as fill eight.
-                const std::uint64_t word = load8(text + word_end - 8);
-                const std::size_t zeros = 8 - digits;
-                const std::uint64_t before = zeros == 0 ? 0 : (std::uint64_t{1} << (8 * zeros)) - 1;
-                return eight_digits((word & ~before) | (0x3030303030303030ULL & before));
-            };
-            if (count <= 8) return static_cast<double>(static_cast<std::int64_t>(word_of(end, count)));
-            const std::uint64_t high = word_of(end - 8, count - 8);
-            return static_cast<double>(static_cast<std::int64_t>(high * 100000000 + word_of(end, 8)));
+            if (count <= 8) return static_cast<double>(static_cast<std::int64_t>(eight_digits(digits_word(text, end, count))));
+            const std::uint64_t high = eight_digits(digits_word(text, end - 8, count - 8));
+            return static_cast<double>(static_cast<std::int64_t>(high * 100000000 + eight_digits(digits_word(text, end, 8))));
         }
     }
     return value_of_digits({text + start, count});
 }
-
-} // namespace
-
-namespace {
 
 // Calls `take` with the parts of a line of the usual shape and returns true;
 // false for any other line. The parts are made once, whole, when the line

@@ -1,5 +1,6 @@
 #include "clsUserlist.h"
 
+#include "packed_text.h"
 #include "prefetch.h"
 #include "run_both.h"
 
@@ -14,40 +15,22 @@ namespace {
 
 constexpr std::size_t kFirstTableSize = 64;
 
-} // namespace
-
-// A 64-bit hash of a nickname: eight bytes at a time, then a final mix.
-namespace {
-
-// The bytes of `name` from `at` on (fewer than eight) as a zero-padded
-// little-endian word, read without a call: from the last eight bytes, or
-// two overlapping four, where the name has them.
+// The bytes of `name` from `at` on (fewer than eight) as packed_text gives
+// them: from the name's last eight bytes where it has them.
 std::uint64_t tail_word(std::string_view name, std::size_t at) noexcept
 {
-    const std::size_t size = name.size();
-    const std::size_t left = size - at;
-    if (left == 0) return 0;
-    if constexpr (std::endian::native == std::endian::little) {
-        if (size >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, name.data() + size - 8, 8);
-            return word >> (8 * (8 - left));
-        }
-        if (size >= 4) {
-            std::uint32_t low;
-            std::uint32_t high;
-            std::memcpy(&low, name.data(), 4);
-            std::memcpy(&high, name.data() + size - 4, 4);
-            return low | (std::uint64_t{high} << (8 * (size - 4)));
-        }
+    const std::size_t left = name.size() - at;
+    if (std::endian::native == std::endian::little && left > 0 && name.size() >= 8) {
+        std::uint64_t word;
+        std::memcpy(&word, name.data() + name.size() - 8, 8);
+        return word >> (8 * (8 - left));
     }
-    std::uint64_t word = 0;
-    std::memcpy(&word, name.data() + at, left);
-    return word;
+    return packed_text(name.substr(at));
 }
 
 } // namespace
 
+// A 64-bit hash of a nickname: eight bytes at a time, then a final mix.
 std::uint64_t clsUserlist::name_hash(std::string_view name) noexcept
 {
     constexpr std::uint64_t kMultiplier = 0x9E3779B97F4A7C15ULL;
