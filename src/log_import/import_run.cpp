@@ -2,6 +2,7 @@
 
 #include "log_file_reader.h"
 #include "log_files.h"
+#include "log_share.h"
 #include "log_line_parser.h"
 #include "model/display_escape.h"
 #include "text_decoding.h"
@@ -170,6 +171,149 @@ std::uint64_t bytes_of(const LocatedLog& log)
 // Thrown out of the line loop when the run is to end early.
 struct ReadStopped {};
 
+// Takes one line of `file` as a reader does: the first line that is not
+// UTF-8 settles the code page its lines are read in (`known`, when given,
+// or the one the file's lines give).
+void take_line(std::string_view line, bool ascii, std::string_view ulordl, const std::filesystem::path& file,
+               std::optional<CodePage> known, clsUserlist& users, LogReadCount& count, const CustomLineFormat* custom,
+               TransferFiler& filer)
+{
+    const bool utf8 = ascii || is_valid_utf8(line);
+    if (!count.code_page && !utf8) count.code_page = known ? *known : decide_code_page(file);
+    import_log_line(line, ulordl, users, count, custom,
+                    ascii ? LineBytes::ascii : utf8 ? LineBytes::utf8 : LineBytes::not_utf8, &filer);
+}
+
+// Counts the bytes of lines read for a load's progress, and looks at the
+// stop flag, every few thousand lines rather than per line, so the reading
+// threads do not share a cache line per line.
+class ReadProgress {
+public:
+    ReadProgress(LoadControl* control, std::atomic<std::uint64_t>* bytes_done,
+                 std::function<bool()> stop_wanted)
+        : control_(control), bytes_done_(bytes_done), stop_wanted_(std::move(stop_wanted))
+    {
+    }
+    void after_line(std::size_t bytes)
+    {
+        unreported_ += bytes + 1;
+        counted_ += bytes + 1;
+        if (--until_check_ > 0) return;
+        until_check_ = kLinesPerCheck;
+        report_unreported();
+        if (control_ && control_->on_progress) control_->on_progress();
+        if (stop_wanted_()) throw ReadStopped{};
+    }
+    void report(std::uint64_t bytes)
+    {
+        if (bytes_done_) bytes_done_->fetch_add(bytes, std::memory_order_relaxed);
+    }
+    void report_unreported()
+    {
+        report(unreported_);
+        unreported_ = 0;
+    }
+    // Bytes of lines read since the start, line ends counted as one byte.
+    std::uint64_t counted() const noexcept { return counted_; }
+    void add_counted(std::uint64_t bytes) noexcept { counted_ += bytes; }
+
+private:
+    static constexpr std::int64_t kLinesPerCheck = 4096;
+    LoadControl* control_;
+    std::atomic<std::uint64_t>* bytes_done_;
+    std::function<bool()> stop_wanted_;
+    std::uint64_t unreported_ = 0;
+    std::uint64_t counted_ = 0;
+    std::int64_t until_check_ = kLinesPerCheck;
+};
+
+std::atomic<std::uint64_t>* bytes_done_of(LoadControl* control, std::string_view ulordl)
+{
+    if (!control) return nullptr;
+    return ulordl == kUploadWord ? &control->uploads_bytes_done : &control->downloads_bytes_done;
+}
+
+// Adds the lines a helper read after the owner's into the owner's count.
+void add_helped_count(LogReadCount& count, LogReadCount&& helped)
+{
+    const std::size_t file = count.files.empty() ? 0 : count.files.size() - 1;
+    for (SkippedLine& line : helped.skipped) {
+        if (count.skipped.size() >= kKeptSkippedLines) break;
+        line.file = file;
+        line.line_number += count.lines_in_file;
+        count.skipped.push_back(std::move(line));
+    }
+    count.lines += helped.lines;
+    count.helped_lines += helped.lines;
+    count.lines_in_file += helped.lines_in_file;
+    count.records += helped.records;
+    count.not_understood += helped.not_understood;
+    if (!count.code_page) count.code_page = helped.code_page;
+}
+
+// Files a helper's transfers after the owner's: its users with their
+// records behind the owner's, or its figures one by one, in order.
+void file_helped_transfers(clsUserlist& users, HelpedPart& part)
+{
+    if (part.kept.empty()) {
+        users.append(std::move(part.users));
+        return;
+    }
+    std::vector<std::int64_t> mine(static_cast<std::size_t>(part.users.numUsers()), -1);
+    for (const TransferFiler::Kept& kept : part.kept) {
+        std::int64_t& position = mine[static_cast<std::size_t>(kept.user)];
+        if (position < 0) position = users.find_or_add_user(part.users.user_index(kept.user).user());
+        users.user_index(position).filelist().count_transfer(kept.figures);
+    }
+}
+
+// Reads the later part of the other direction's log, if its reader has
+// enough left, and gives the owner what it made of it. Anything that goes
+// wrong gives nothing: the owner then reads the part itself.
+void help_with(LogShare& share, std::string_view ulordl, const ImportOptions& options, LoadControl* control)
+{
+    std::unique_ptr<HelpedPart> part;
+    try {
+        const std::optional<LogShare::Part> claimed = share.claim();
+        if (!claimed) return;
+        try {
+            part = std::make_unique<HelpedPart>();
+            HelpedPart& helped = *part;
+            TransferFiler filer(helped.users,
+                                options.figures_only ? TransferFiler::Keeping::in_order : TransferFiler::Keeping::records);
+            // Lines of transfers have a hundred bytes or more.
+            if (options.figures_only) filer.reserve_kept(static_cast<std::size_t>((claimed->size - claimed->from) / 64));
+            const std::optional<CodePage> known = claimed->code_page ? claimed->code_page : options.code_page;
+            ReadProgress progress(control, bytes_done_of(control, ulordl),
+                                  [control] { return control && control->stop_wanted(); });
+            const LogPartRead read = read_log_part(
+                claimed->file, claimed->from, claimed->size,
+                [&](std::string_view line, bool ascii) {
+                    take_line(line, ascii, ulordl, claimed->file, known, helped.users, helped.count, nullptr, filer);
+                    progress.after_line(line.size());
+                },
+                [&] {
+                    import_overlong_line(helped.count);
+                    progress.after_line(kMaxLineBytes);
+                });
+            filer.flush();
+            progress.report_unreported();
+            if (read.failure || read.begin == read.end) {
+                part.reset();
+            } else {
+                helped.end = read.end;
+                helped.bytes = progress.counted();
+                helped.kept = filer.take_kept();
+            }
+        } catch (...) {
+            part.reset();
+        }
+        share.give(std::move(part));
+    } catch (...) {
+        // Only waiting can fail here (the system's threads): nothing was claimed.
+    }
+}
+
 // One direction's log read into a user list of its own, so the two logs
 // can be read at the same time.
 struct DirectionRead {
@@ -186,13 +330,13 @@ struct DirectionRead {
 class DirectionReader {
 public:
     DirectionReader(std::string_view ulordl, const ImportOptions& options, LoadControl* control,
-                    const std::atomic<bool>& abandon, DirectionRead& into)
-        : ulordl_(ulordl), options_(options), control_(control), abandon_(abandon), into_(into)
+                    const std::atomic<bool>& abandon, DirectionRead& into, LogShare& share)
+        : ulordl_(ulordl), options_(options), control_(control), abandon_(abandon), into_(into), share_(share)
     {
-        if (control_) {
-            bytes_done_ = ulordl == kUploadWord ? &control_->uploads_bytes_done : &control_->downloads_bytes_done;
-        }
     }
+    DirectionReader(const DirectionReader&) = delete;
+    DirectionReader& operator=(const DirectionReader&) = delete;
+    ~DirectionReader() { share_.owner_finished(); }
 
     void read(const LocatedLog& log)
     {
@@ -202,6 +346,8 @@ public:
         LogReadCount& count = into_.count;
         const std::optional<CustomLineFormat> custom = custom_format(ulordl_, options_, count);
         const CustomLineFormat* format = custom ? &*custom : nullptr;
+        // Lines of a custom format are read by the owner alone.
+        if (format) share_.owner_finished();
         try {
             for (const std::filesystem::path& file : log.files) {
                 if (!read_file(file, format)) return;
@@ -220,11 +366,6 @@ private:
         return abandon_.load(std::memory_order_relaxed) || (control_ && control_->stop_wanted());
     }
 
-    void report_bytes(std::uint64_t bytes)
-    {
-        if (bytes_done_) bytes_done_->fetch_add(bytes, std::memory_order_relaxed);
-    }
-
     // Reads one log file into the list; false when it cannot be read.
     bool read_file(const std::filesystem::path& path, const CustomLineFormat* custom)
     {
@@ -232,45 +373,42 @@ private:
         if (count.files.empty()) count.path = path;
         count.files.push_back(path);
         count.lines_in_file = 0;
-        // Progress and the stop flag are looked at every few thousand lines,
-        // not per line, so the two readers do not share a cache line per line.
-        constexpr std::int64_t kLinesPerCheck = 4096;
-        std::uint64_t unreported = 0;
-        std::uint64_t counted = 0;
-        std::int64_t until_check = kLinesPerCheck;
-        const auto after_line = [&](std::size_t bytes) {
-            unreported += bytes + 1;
-            counted += bytes + 1;
-            if (--until_check > 0) return;
-            until_check = kLinesPerCheck;
-            report_bytes(unreported);
-            unreported = 0;
-            if (control_ && control_->on_progress) control_->on_progress();
-            if (stop_wanted()) throw ReadStopped{};
-        };
+        ReadProgress progress(control_, bytes_done_of(control_, ulordl_), [this] { return stop_wanted(); });
         if (stop_wanted()) throw ReadStopped{};
+        std::optional<CodePage> known = options_.code_page;
+        const auto take_helped = [&](HelpedPart& part) {
+            filer_.flush();
+            add_helped_count(count, std::move(part.count));
+            file_helped_transfers(into_.users, part);
+            progress.add_counted(part.bytes);
+            if (count.code_page && !known) {
+                known = count.code_page;
+                share_.set_code_page(*known);
+            }
+        };
+        if (!custom) share_.open_file(path, take_helped);
         LogReadResult result;
         try {
             result = read_log_lines(
                 path,
                 [&](std::string_view line, bool ascii) {
-                    // The first line that is not UTF-8 settles the log's code page.
-                    const bool utf8 = ascii || is_valid_utf8(line);
-                    if (!count.code_page && !utf8) {
-                        count.code_page = options_.code_page ? *options_.code_page : decide_code_page(path);
+                    const bool had_code_page = count.code_page.has_value();
+                    take_line(line, ascii, ulordl_, path, known, into_.users, count, custom, filer_);
+                    if (!had_code_page && count.code_page) {
+                        known = count.code_page;
+                        share_.set_code_page(*known);
                     }
-                    import_log_line(line, ulordl_, into_.users, count, custom,
-                                    ascii ? LineBytes::ascii : utf8 ? LineBytes::utf8 : LineBytes::not_utf8, &filer_);
-                    after_line(line.size());
+                    progress.after_line(line.size());
                 },
                 [&] {
                     import_overlong_line(count);
-                    after_line(kMaxLineBytes);
-                });
+                    progress.after_line(kMaxLineBytes);
+                },
+                custom ? nullptr : &share_);
         } catch (const std::bad_alloc&) {
             result.failure = std::string(kOutOfMemoryReason);
         }
-        report_bytes(unreported);
+        progress.report_unreported();
         if (result.failure) {
             into_.error = cannot_read_message(path, *result.failure);
             return false;
@@ -279,7 +417,7 @@ private:
         // Line ends of two bytes and a byte-order mark were not counted.
         std::error_code error;
         const std::uintmax_t size = std::filesystem::file_size(path, error);
-        if (!error && size > counted) report_bytes(size - counted);
+        if (!error && size > progress.counted()) progress.report(size - progress.counted());
         count.read = true;
         return true;
     }
@@ -287,9 +425,9 @@ private:
     std::string_view ulordl_;
     const ImportOptions& options_;
     LoadControl* control_;
-    std::atomic<std::uint64_t>* bytes_done_ = nullptr;
     const std::atomic<bool>& abandon_;
     DirectionRead& into_;
+    LogShare& share_;
     TransferFiler filer_{into_.users,
                          options_.figures_only ? TransferFiler::Keeping::figures : TransferFiler::Keeping::records};
 };
@@ -353,21 +491,32 @@ LoadOutcome read_logs(const std::filesystem::path& folder, clsUserlist& userlist
     // in file order by one thread, so every figure is what a single reader
     // gives. A failed upload log ends the download read too, as its error is
     // the one shown.
+    // A reader done with its log reads the later part of the other's, if
+    // enough of it is left (see LogShare): a long log and a short one, or a
+    // thread slowed by the system, then take the time of two threads' work.
     std::atomic<bool> uploads_failed{false};
     const std::atomic<bool> never{false};
     DirectionRead up;
     DirectionRead down;
     up.tally = down.tally = tally;
+    LogShare upload_share(options.least_bytes_shared, options.most_bytes_per_read);
+    LogShare download_share(options.least_bytes_shared, options.most_bytes_per_read);
+    const auto help = [&](const DirectionRead& done, LogShare& other, std::string_view ulordl) {
+        if (!done.error && !done.fault && !done.stopped) help_with(other, ulordl, options, control);
+    };
     std::thread upload_reader;
     if (!uploads.files.empty()) {
         upload_reader = std::thread([&] {
             try {
-                DirectionReader(kUploadWord, options, control, never, up).read(uploads);
+                DirectionReader(kUploadWord, options, control, never, up, upload_share).read(uploads);
             } catch (...) {
                 up.fault = std::current_exception();
             }
             if (up.error || up.fault) uploads_failed = true;
+            help(up, download_share, kDownloadWord);
         });
+    } else {
+        upload_share.owner_finished();
     }
     LocatedLog downloads;
     try {
@@ -375,11 +524,13 @@ LoadOutcome read_logs(const std::filesystem::path& folder, clsUserlist& userlist
         if (downloads.failure) {
             down.error = downloads.failure;
         } else if (!downloads.files.empty()) {
-            DirectionReader(kDownloadWord, options, control, uploads_failed, down).read(downloads);
+            DirectionReader(kDownloadWord, options, control, uploads_failed, down, download_share).read(downloads);
         }
     } catch (...) {
         down.fault = std::current_exception();
     }
+    download_share.owner_finished();
+    help(down, upload_share, kUploadWord);
     if (upload_reader.joinable()) upload_reader.join();
 
     summary.uploads = finished_count(up, uploads);

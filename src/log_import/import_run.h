@@ -78,6 +78,7 @@ struct LogReadCount {
     // every line was UTF-8.
     std::optional<CodePage> code_page;
     std::int64_t lines = 0;          // every line read, blank and overlong ones included
+    std::int64_t helped_lines = 0;   // of those, read on the other direction's thread
     std::int64_t lines_in_file = 0;  // ... of the file being read
     std::vector<SkippedLine> skipped; // the first kKeptSkippedLines lines not understood
 };
@@ -94,6 +95,11 @@ struct ImportOptions {
     // periods or history): all a report of the figures needs, in a small
     // part of the memory.
     bool figures_only = false;
+    // A reader done with its log reads the later part of the other's when
+    // at least this many bytes of it are left; reads take at most
+    // `most_bytes_per_read` (0: a block). For tests, which share small logs.
+    std::uint64_t least_bytes_shared = std::uint64_t{1} << 20;
+    std::uint64_t most_bytes_per_read = 0;
 };
 
 struct ImportSummary {

@@ -322,6 +322,16 @@ public:
         }
     }
 
+    // Moves to `offset` from the start; false on failure (errno set).
+    bool seek(std::uint64_t offset)
+    {
+#ifdef _WIN32
+        return _lseeki64(fd_, static_cast<__int64>(offset), SEEK_SET) >= 0;
+#else
+        return ::lseek(fd_, static_cast<off_t>(offset), SEEK_SET) >= 0;
+#endif
+    }
+
     // The size when opened; 0 also for pseudo-files, which report no size.
     std::uint64_t size_when_opened() const { return static_cast<std::uint64_t>(opened_.st_size); }
 
@@ -366,39 +376,151 @@ LogReadResult read_log_lines(const std::filesystem::path& path, LineHandler on_l
         path, MarkedLineHandler([&on_line](std::string_view line, bool) { on_line(line); }), std::move(on_overlong));
 }
 
-LogReadResult read_log_lines(const std::filesystem::path& path, MarkedLineHandler on_line,
-                             std::function<void()> on_overlong)
+namespace {
+
+// Calls reader_done however the read ends.
+struct HandoverDone {
+    ReadHandover* handover;
+    ~HandoverDone()
+    {
+        if (handover) handover->reader_done();
+    }
+};
+
+// A block of memory to read a log of `size` bytes into (0: unknown).
+// Left uninitialised and no larger than the log: a small log costs no
+// megabyte of fresh pages. A larger one is read into a huge page where the
+// system allows, one page fault instead of 256 (each can take tens of
+// microseconds on a virtual machine).
+struct ReadBlock {
+    explicit ReadBlock(std::uint64_t log_size)
+        : size(log_size == 0 ? kBlockSize : static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, log_size))),
+          memory(RecordArena::new_block(this->size < kBlockSize ? this->size : RecordArena::kHugePage))
+    {
+    }
+    char* data() const noexcept { return reinterpret_cast<char*>(memory.get()); }
+    std::size_t size;
+    RecordArena::Block memory;
+};
+
+const char* find_line_feed(const char* from, std::size_t bytes) noexcept
 {
+    return static_cast<const char*>(std::memchr(from, '\n', bytes));
+}
+
+} // namespace
+
+LogReadResult read_log_lines(const std::filesystem::path& path, MarkedLineHandler on_line,
+                             std::function<void()> on_overlong, ReadHandover* handover)
+{
+    const HandoverDone done{handover};
     LogReadResult result;
     OpenLog log;
     errno = 0;
     if ((result.failure = log.open(path))) return result;
 
     const std::uint64_t size = log.size_when_opened();
-    // Left uninitialised and no larger than the log: a small log costs no
-    // megabyte of fresh pages. A larger one is read into a huge page where
-    // the system allows, one page fault instead of 256 (each can take tens
-    // of microseconds on a virtual machine).
-    const std::size_t block_size = size == 0 ? kBlockSize : static_cast<std::size_t>(std::min<std::uint64_t>(kBlockSize, size));
-    const RecordArena::Block memory = RecordArena::new_block(block_size < kBlockSize ? block_size : RecordArena::kHugePage);
-    char* const block = reinterpret_cast<char*>(memory.get());
+    const ReadBlock block(size);
     LogLineSplitter splitter(std::move(on_line), std::move(on_overlong));
+    const auto fail = [&result] { result.failure = system_reason(errno != 0 ? errno : EIO); };
     std::uint64_t total = 0;
     while (size == 0 || total < size) {
-        const std::size_t want = size == 0 ? block_size : static_cast<std::size_t>(std::min<std::uint64_t>(block_size, size - total));
-        errno = 0;
-        const long long n = log.read(block, want);
-        if (n < 0) {
-            result.failure = system_reason(errno != 0 ? errno : EIO);
-            return result;
+        std::size_t want = size == 0 ? block.size : static_cast<std::size_t>(std::min<std::uint64_t>(block.size, size - total));
+        if (handover && size != 0) {
+            want = static_cast<std::size_t>(handover->may_read(total, want, size, splitter.reads_bytes()));
+            if (want == 0) {
+                // The other part begins here: on to the end of this line.
+                bool line_ended = false;
+                while (!line_ended && total < size) {
+                    errno = 0;
+                    const long long n = log.read(block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(block.size, size - total)));
+                    if (n < 0) return fail(), result;
+                    if (n == 0) break;
+                    const char* const feed = find_line_feed(block.data(), static_cast<std::size_t>(n));
+                    const std::size_t used = feed ? static_cast<std::size_t>(feed - block.data()) + 1 : static_cast<std::size_t>(n);
+                    splitter.feed({block.data(), used});
+                    total += used;
+                    line_ended = feed != nullptr;
+                }
+                if (!line_ended) break;
+                total = handover->handed_over(total);
+                errno = 0;
+                if (!log.seek(total)) return fail(), result;
+                continue;
+            }
         }
+        errno = 0;
+        const long long n = log.read(block.data(), want);
+        if (n < 0) return fail(), result;
         if (n == 0) break;
         total += static_cast<std::uint64_t>(n);
-        splitter.feed({block, static_cast<std::size_t>(n)});
+        splitter.feed({block.data(), static_cast<std::size_t>(n)});
     }
     splitter.finish();
     result.changed_while_read = total < size || !log.unchanged(path);
     return result;
+}
+
+LogPartRead read_log_part(const std::filesystem::path& path, std::uint64_t from, std::uint64_t size,
+                          MarkedLineHandler on_line, std::function<void()> on_overlong)
+{
+    LogPartRead part;
+    part.begin = part.end = from;
+    OpenLog log;
+    errno = 0;
+    if ((part.failure = log.open(path))) return part;
+    if (log.size_when_opened() < size) {
+        part.failure = std::string("the file changed while it was read");
+        return part;
+    }
+    const ReadBlock block(size - std::min(from, size));
+    const auto fail = [&part] {
+        part.failure = system_reason(errno != 0 ? errno : EIO);
+        part.begin = part.end;
+        return part;
+    };
+    // Where the lines end: after the last line feed, looked for from the end.
+    std::uint64_t end = 0;
+    for (std::uint64_t upto = size; end == 0 && upto > from;) {
+        const std::uint64_t at = upto - std::min<std::uint64_t>(block.size, upto - from);
+        const auto bytes = static_cast<std::size_t>(upto - at);
+        errno = 0;
+        if (!log.seek(at) || log.read(block.data(), bytes) != static_cast<long long>(bytes)) return fail();
+        for (std::size_t i = bytes; i > 0; --i) {
+            if (block.data()[i - 1] == '\n') {
+                end = at + i;
+                break;
+            }
+        }
+        upto = at;
+    }
+    // Where they begin: after the first line feed, looked for from `from`.
+    std::uint64_t begin = 0;
+    errno = 0;
+    if (!log.seek(from)) return fail();
+    for (std::uint64_t at = from; begin == 0 && at < end;) {
+        const auto bytes = static_cast<std::size_t>(std::min<std::uint64_t>(block.size, end - at));
+        errno = 0;
+        if (log.read(block.data(), bytes) != static_cast<long long>(bytes)) return fail();
+        if (const char* const feed = find_line_feed(block.data(), bytes)) begin = at + static_cast<std::uint64_t>(feed - block.data()) + 1;
+        at += bytes;
+    }
+    if (begin == 0 || begin >= end) return part;
+    errno = 0;
+    if (!log.seek(begin)) return fail();
+    LogLineSplitter splitter(std::move(on_line), std::move(on_overlong));
+    splitter.start_inside_bytes();
+    for (std::uint64_t at = begin; at < end;) {
+        const auto bytes = static_cast<std::size_t>(std::min<std::uint64_t>(block.size, end - at));
+        errno = 0;
+        if (log.read(block.data(), bytes) != static_cast<long long>(bytes)) return fail();
+        splitter.feed({block.data(), bytes});
+        at += bytes;
+    }
+    splitter.finish();
+    part.begin = begin;
+    part.end = end;
+    return part;
 }
 
 } // namespace brimwold

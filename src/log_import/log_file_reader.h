@@ -31,8 +31,43 @@ struct LogReadResult {
 using MarkedLineHandler = std::function<void(std::string_view line, bool ascii)>;
 using LineHandler = std::function<void(std::string_view line)>;
 
+// How a log's reader hands the lines after a point to another thread: the
+// reader asks before each read how much it may read, stops where the other
+// thread's part begins, reads on to the end of the line it is in (the first
+// line feed at or after that point), and goes on from where the other
+// thread's lines end. What became of those lines is the handover's to give
+// to whoever files the reader's.
+class ReadHandover {
+public:
+    virtual ~ReadHandover() = default;
+    // At `offset` of a file of `size` bytes, the reader wants `want` bytes:
+    // how many it may read, 0 when it is where the other part begins.
+    // `shareable`: the file is read as bytes (not UTF-16), so its lines can
+    // be split at any line feed.
+    virtual std::uint64_t may_read(std::uint64_t offset, std::uint64_t want, std::uint64_t size, bool shareable) = 0;
+    // Every line up to `offset`, just after a line feed, has been handed to
+    // the reader's callback: where to go on reading.
+    virtual std::uint64_t handed_over(std::uint64_t offset) = 0;
+    // The reader is done with the file, however it ended.
+    virtual void reader_done() noexcept = 0;
+};
+
 LogReadResult read_log_lines(const std::filesystem::path& path, MarkedLineHandler on_line,
-                             std::function<void()> on_overlong = {});
+                             std::function<void()> on_overlong = {}, ReadHandover* handover = nullptr);
+
+// What reading the later part of a log gave.
+struct LogPartRead {
+    std::optional<std::string> failure; // the file could not be read, or is no longer what it was
+    // The lines read: those starting after the first line feed at or after
+    // `from` and ending with the last line feed before `size`, which are
+    // [begin, end); begin == end when there are none.
+    std::uint64_t begin = 0;
+    std::uint64_t end = 0;
+};
+// Reads the lines of a log's later part, as read_log_lines would hand them
+// over, for a file of at least `size` bytes read as bytes.
+LogPartRead read_log_part(const std::filesystem::path& path, std::uint64_t from, std::uint64_t size,
+                          MarkedLineHandler on_line, std::function<void()> on_overlong = {});
 LogReadResult read_log_lines(const std::filesystem::path& path, LineHandler on_line,
                              std::function<void()> on_overlong = {});
 
@@ -58,6 +93,11 @@ public:
     void feed(std::string_view bytes);
     // Ends the file: hands over a last line that has no line end.
     void finish();
+    // Whether the file is read as bytes (known after its first three).
+    bool reads_bytes() const noexcept { return encoding_ == Encoding::eight_bit; }
+    // For a part of a file read as bytes that starts a line: no byte-order
+    // mark is looked for.
+    void start_inside_bytes() noexcept { encoding_ = Encoding::eight_bit; }
 
     std::int64_t overlong_lines() const noexcept { return overlong_lines_; }
     // The most memory an unfinished line has held at any time.

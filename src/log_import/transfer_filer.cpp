@@ -20,6 +20,10 @@ void TransferFiler::list(Waiting& waiting)
 
 void TransferFiler::file(std::string_view nickname, const TransferValues& values)
 {
+    if (keeping_ == Keeping::in_order) {
+        kept_.push_back({users_.find_or_add_user(nickname), clsFileList::figures_of(values)});
+        return;
+    }
     // While the users fit in the caches, waiting costs more than it saves.
     if (count_ == 0 && users_.numUsers() < users_worth_waiting_) {
         if (keeping_ == Keeping::records) {
@@ -58,6 +62,8 @@ void TransferFiler::file_record(std::string_view nickname, clsFileProperties&& r
     flush();
     if (keeping_ == Keeping::records) {
         register_transfer(users_, nickname, std::move(record));
+    } else if (keeping_ == Keeping::in_order) {
+        kept_.push_back({users_.find_or_add_user(nickname), clsFileList::figures_of(record)});
     } else {
         list_of(nickname).count_transfer(clsFileList::figures_of(record));
     }

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "model/clsUserlist.h"
+#include "model/huge_page_allocator.h"
 
 #include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace brimwold {
 
@@ -19,7 +21,14 @@ namespace brimwold {
 // user's list only adds up its transfers (see clsFileList::count_transfer).
 class TransferFiler {
 public:
-    enum class Keeping { records, figures };
+    // `in_order`: figures only, kept one by one in filing order with their
+    // users' places here, to be counted into another list later (their sums
+    // then add up in the same order).
+    enum class Keeping { records, figures, in_order };
+    struct Kept {
+        std::int64_t user; // the position in this filer's list
+        TransferFigures figures;
+    };
     // Fewer users are filed at once (measured on a million lines: waiting
     // was a little slower with 1,000 users, as fast with 2,500, faster with
     // 5,000 and more, their memory then filling the caches).
@@ -40,6 +49,12 @@ public:
     // Lists every record still waiting; to be called before the user list
     // is read, or before a record is filed another way.
     void flush();
+    // With Keeping::in_order: every transfer filed, in order, in memory
+    // reserved for about `transfers` (fresh pages are costly to fault in
+    // one by one), and taken out.
+    using KeptTransfers = std::vector<Kept, HugePageAllocator<Kept>>;
+    void reserve_kept(std::size_t transfers) { kept_.reserve(transfers); }
+    KeptTransfers take_kept() noexcept { return std::move(kept_); }
 
 private:
     struct Waiting {
@@ -64,6 +79,7 @@ private:
     std::array<Waiting, kRing> waiting_;
     std::size_t first_ = 0; // the oldest waiting
     std::size_t count_ = 0;
+    KeptTransfers kept_;
 };
 
 } // namespace brimwold

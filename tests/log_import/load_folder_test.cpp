@@ -116,6 +116,60 @@ TEST(load_folder, TwoReadersGiveTheFiguresOfOne)
     expect_same_figures(*loaded.users, expected);
 }
 
+// A log whose later part the other thread reads (here the download log is
+// missing, so that thread has nothing else to do) gives what one reader
+// gives: users in the same order, every figure and record, the counts, and
+// the lines not understood with their numbers; lines in a code page only
+// after the middle, enough users to make the readers file behind reading.
+TEST(load_folder, ALaterPartReadOnTheOtherThreadGivesWhatOneReaderGives)
+{
+    std::string uploads = log_text(Direction::upload, 12000);
+    for (int i = 0; i < 4000; ++i) {
+        const std::string n = std::to_string(i);
+        uploads += "2005-01-02 03:04: D:\\Partage\\f" + n + ".ogg envoy\xe9 \xe0 many" + n + ", " + n + " (" + n
+            + "), 1." + std::to_string(i % 7) + " kB/s, 0:00:0" + std::to_string(i % 10) + "\r\n";
+    }
+    uploads += log_text(Direction::upload, 3000);
+    const TempFolder folder;
+    folder.write("Uploads.log", uploads);
+
+    for (const bool figures_only : {false, true}) {
+        SCOPED_TRACE(figures_only ? "figures only" : "every record");
+        ImportOptions alone;
+        alone.figures_only = figures_only;
+        alone.least_bytes_shared = UINT64_MAX;
+        ImportOptions shared = alone;
+        shared.least_bytes_shared = 1;
+        shared.most_bytes_per_read = 512; // the owner reads slowly: the helper is in time
+        ScriptedPrompts one_prompts({true});
+        ScriptedPrompts two_prompts({true});
+        const LoadResult one = load_folder(folder.path(), one_prompts, alone);
+        const LoadResult two = load_folder(folder.path(), two_prompts, shared);
+        ASSERT_EQ(one.outcome, LoadOutcome::read);
+        ASSERT_EQ(two.outcome, LoadOutcome::read);
+        EXPECT_EQ(two_prompts.boxes(), std::vector<ImportBox>{ImportBox::downloads_missing});
+
+        const LogReadCount& a = one.summary.uploads;
+        const LogReadCount& b = two.summary.uploads;
+        EXPECT_EQ(a.helped_lines, 0);
+        EXPECT_GT(b.helped_lines, a.lines / 4);
+        EXPECT_LT(b.helped_lines, a.lines);
+        EXPECT_EQ(b.lines, a.lines);
+        EXPECT_EQ(b.lines_in_file, a.lines_in_file);
+        EXPECT_EQ(b.records, 19000);
+        EXPECT_EQ(b.records, a.records);
+        EXPECT_EQ(b.not_understood, a.not_understood);
+        EXPECT_EQ(b.code_page, a.code_page);
+        ASSERT_EQ(b.skipped.size(), a.skipped.size());
+        for (std::size_t i = 0; i < a.skipped.size(); ++i) {
+            EXPECT_EQ(b.skipped[i].line_number, a.skipped[i].line_number) << i;
+            EXPECT_EQ(b.skipped[i].file, a.skipped[i].file) << i;
+            EXPECT_EQ(b.skipped[i].text, a.skipped[i].text) << i;
+        }
+        expect_same_figures(*two.users, *one.users, !figures_only);
+    }
+}
+
 // A load of figures only gives every figure a load of every record gives:
 // lines of the usual shapes, lines whose marker is in a code page, lines of
 // the user's own format, file lists both ways, and enough users to make the

@@ -135,6 +135,88 @@ TEST(read_log_lines, ReadsAFileLargerThanOneBlock)
     }
 }
 
+// Hands the lines after `split` to read_log_part at once, as a helping
+// thread would, reading at most `most` bytes at a time; the reader's lines
+// and the part's end up in `lines` in the order they were taken.
+class SplitAt final : public ReadHandover {
+public:
+    SplitAt(std::filesystem::path path, std::uint64_t split, std::uint64_t most, std::vector<std::string>& lines)
+        : path_(std::move(path)), split_(split), most_(most), lines_(lines)
+    {
+    }
+    std::uint64_t may_read(std::uint64_t offset, std::uint64_t want, std::uint64_t, bool shareable) override
+    {
+        EXPECT_TRUE(shareable || offset < 3) << offset;
+        if (!handed_ && offset >= split_) return 0;
+        return std::min({want, most_, handed_ ? want : split_ - offset});
+    }
+    std::uint64_t handed_over(std::uint64_t offset) override
+    {
+        EXPECT_FALSE(handed_);
+        handed_ = true;
+        const LogPartRead part = read_log_part(
+            path_, split_, std::filesystem::file_size(path_),
+            [this](std::string_view line, bool ascii) { lines_.push_back(std::string(line) + (ascii ? "" : "*")); },
+            [this] { lines_.push_back("(overlong)"); });
+        EXPECT_FALSE(part.failure);
+        if (part.begin == part.end) return offset;
+        EXPECT_EQ(part.begin, offset);
+        return part.end;
+    }
+    void reader_done() noexcept override { done_ = true; }
+    bool done() const { return done_; }
+
+private:
+    std::filesystem::path path_;
+    std::uint64_t split_;
+    std::uint64_t most_;
+    std::vector<std::string>& lines_;
+    bool handed_ = false;
+    bool done_ = false;
+};
+
+// Wherever the later part begins, the reader's lines before it, the part's
+// and the reader's after it are the lines of one reading, in order: line
+// ends of every kind at the split, blank lines, NUL runs, a line that is not
+// ASCII, an overlong line, no line end at the very end.
+TEST(read_log_lines, ALaterPartReadElsewhereGivesTheSameLines)
+{
+    const TempFolder folder;
+    const std::string overlong(kMaxLineBytes + 5, 'o');
+    using namespace std::string_literals;
+    const std::string bytes = "\xEF\xBB\xBF" "first\r\nsecond\n\nthird\rfourth\r\n\r\nfifth\0\0\0sixth\n\r"
+                              "G\xC3\xBCnter\n"s + overlong + "\r\nseventh\n\n\neighth\r\nlast";
+    const auto path = folder.write("split.log", bytes);
+    const auto read = [&](std::vector<std::string>& lines, ReadHandover* handover) {
+        const LogReadResult result = read_log_lines(
+            path, [&](std::string_view line, bool ascii) { lines.push_back(std::string(line) + (ascii ? "" : "*")); },
+            [&] { lines.push_back("(overlong)"); }, handover);
+        EXPECT_FALSE(result.failure);
+        EXPECT_FALSE(result.changed_while_read);
+    };
+    std::vector<std::string> whole;
+    read(whole, nullptr);
+    ASSERT_EQ(whole.size(), 16u);
+    EXPECT_EQ(whole.front(), "first");
+    EXPECT_EQ(whole.back(), "last");
+
+    std::vector<std::uint64_t> splits;
+    for (std::uint64_t at = 3; at < 80; ++at) splits.push_back(at);
+    const std::uint64_t size = bytes.size();
+    for (std::uint64_t at : {kMaxLineBytes / 2, size - 30, size - 5, size - 1}) splits.push_back(at);
+    for (const std::uint64_t split : splits) {
+        // Small reads near the start only: a read per byte of a megabyte is slow.
+        const std::uint64_t least = split < 80 ? 1 : 4096;
+        for (const std::uint64_t most : {least, least * 7, std::uint64_t{1} << 20}) {
+            std::vector<std::string> lines;
+            SplitAt handover(path, split, most, lines);
+            read(lines, &handover);
+            EXPECT_TRUE(handover.done());
+            EXPECT_EQ(lines, whole) << "split at " << split << ", reads of " << most;
+        }
+    }
+}
+
 TEST(read_log_lines, GivesTheSystemsReasonWhenItCannotRead)
 {
     const TempFolder folder;
