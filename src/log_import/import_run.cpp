@@ -301,6 +301,7 @@ void help_with(LogShare& share, std::string_view ulordl, const ImportOptions& op
             if (read.failure || read.begin == read.end) {
                 part.reset();
             } else {
+                helped.begin = read.begin;
                 helped.end = read.end;
                 helped.bytes = progress.counted();
                 helped.kept = filer.take_kept();

@@ -59,7 +59,9 @@ std::uint64_t LogShare::handed_over(std::uint64_t offset)
     state_ = State::closed;
     std::unique_ptr<HelpedPart> part = std::move(part_);
     lock.unlock();
-    if (!part) return offset;
+    // A part that does not begin where the owner's line ended was read from
+    // other bytes (the file changed): the owner reads on itself.
+    if (!part || part->begin != offset) return offset;
     take_(*part);
     return part->end;
 }

@@ -18,6 +18,7 @@ namespace brimwold {
 
 // What a helping thread made of the later part of a log.
 struct HelpedPart {
+    std::uint64_t begin = 0; // where its lines begin: where the owner's line ended
     std::uint64_t end = 0;   // where the owner goes on reading
     std::uint64_t bytes = 0; // of the lines read, line ends included, as progress counts them
     // Its lines, records and lines not understood, numbered from the part's
