@@ -500,8 +500,8 @@ LoadOutcome read_logs(const std::filesystem::path& folder, clsUserlist& userlist
     DirectionRead up;
     DirectionRead down;
     up.tally = down.tally = tally;
-    LogShare upload_share(options.least_bytes_shared, options.most_bytes_per_read);
-    LogShare download_share(options.least_bytes_shared, options.most_bytes_per_read);
+    LogShare upload_share(options.least_bytes_shared, options.most_bytes_per_read, options.reader_waits_for_helper);
+    LogShare download_share(options.least_bytes_shared, options.most_bytes_per_read, options.reader_waits_for_helper);
     const auto help = [&](const DirectionRead& done, LogShare& other, std::string_view ulordl) {
         if (!done.error && !done.fault && !done.stopped) help_with(other, ulordl, options, control);
     };

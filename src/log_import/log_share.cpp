@@ -35,12 +35,19 @@ std::uint64_t LogShare::may_read(std::uint64_t offset, std::uint64_t want, std::
     if (most_per_read_ != 0) want = std::min(want, most_per_read_);
     bool opened = false;
     {
-        const std::lock_guard lock(mutex_);
+        std::unique_lock lock(mutex_);
         if (state_ == State::waiting && offset > 0) {
             // Its first bytes are read: whether it can be shared is known.
             state_ = shareable ? State::open : State::closed;
             size_ = size;
             opened = true;
+            claimed_ = offset;
+            if (owner_waits_ && state_ == State::open) {
+                lock.unlock();
+                changed_.notify_all();
+                lock.lock();
+                changed_.wait(lock, [this] { return state_ != State::open || declined_; });
+            }
         }
         if (state_ == State::claimed || state_ == State::given) {
             if (offset >= split_) return 0;
@@ -82,7 +89,12 @@ std::optional<LogShare::Part> LogShare::claim()
 {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return state_ != State::waiting || finished_; });
-    if (state_ != State::open || claimed_ >= size_ || size_ - claimed_ < least_bytes_) return std::nullopt;
+    if (state_ != State::open || claimed_ >= size_ || size_ - claimed_ < least_bytes_) {
+        declined_ = true;
+        lock.unlock();
+        changed_.notify_all();
+        return std::nullopt;
+    }
     split_ = claimed_ + (size_ - claimed_) / 2;
     state_ = State::claimed;
     return Part{file_, split_, size_, code_page_};

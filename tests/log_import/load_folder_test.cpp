@@ -140,7 +140,8 @@ TEST(load_folder, ALaterPartReadOnTheOtherThreadGivesWhatOneReaderGives)
         alone.least_bytes_shared = UINT64_MAX;
         ImportOptions shared = alone;
         shared.least_bytes_shared = 1;
-        shared.most_bytes_per_read = 512; // the owner reads slowly: the helper is in time
+        shared.most_bytes_per_read = 512;
+        shared.reader_waits_for_helper = true; // so the part is half of the log, whatever the timing
         ScriptedPrompts one_prompts({true});
         ScriptedPrompts two_prompts({true});
         const LoadResult one = load_folder(folder.path(), one_prompts, alone);
