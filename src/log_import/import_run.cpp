@@ -253,9 +253,9 @@ void add_helped_count(LogReadCount& count, LogReadCount&& helped)
 
 // Files a helper's transfers after the owner's: its users with their
 // records behind the owner's, or its figures one by one, in order.
-void file_helped_transfers(clsUserlist& users, HelpedPart& part)
+void file_helped_transfers(clsUserlist& users, HelpedPart& part, bool figures_only)
 {
-    if (part.kept.empty()) {
+    if (!figures_only) {
         users.append(std::move(part.users));
         return;
     }
@@ -376,16 +376,18 @@ private:
         count.lines_in_file = 0;
         ReadProgress progress(control_, bytes_done_of(control_, ulordl_), [this] { return stop_wanted(); });
         if (stop_wanted()) throw ReadStopped{};
-        std::optional<CodePage> known = options_.code_page;
+        // The code page, once settled, goes to a helper yet to come: no
+        // second read of the file to decide it.
+        const auto share_code_page_if_settled = [&](bool had_code_page) {
+            if (!had_code_page && count.code_page) share_.set_code_page(*count.code_page);
+        };
         const auto take_helped = [&](HelpedPart& part) {
+            const bool had_code_page = count.code_page.has_value();
             filer_.flush();
             add_helped_count(count, std::move(part.count));
-            file_helped_transfers(into_.users, part);
+            file_helped_transfers(into_.users, part, options_.figures_only);
             progress.add_counted(part.bytes);
-            if (count.code_page && !known) {
-                known = count.code_page;
-                share_.set_code_page(*known);
-            }
+            share_code_page_if_settled(had_code_page);
         };
         if (!custom) share_.open_file(path, take_helped);
         LogReadResult result;
@@ -394,11 +396,8 @@ private:
                 path,
                 [&](std::string_view line, bool ascii) {
                     const bool had_code_page = count.code_page.has_value();
-                    take_line(line, ascii, ulordl_, path, known, into_.users, count, custom, filer_);
-                    if (!had_code_page && count.code_page) {
-                        known = count.code_page;
-                        share_.set_code_page(*known);
-                    }
+                    take_line(line, ascii, ulordl_, path, options_.code_page, into_.users, count, custom, filer_);
+                    share_code_page_if_settled(had_code_page);
                     progress.after_line(line.size());
                 },
                 [&] {

@@ -479,41 +479,36 @@ LogPartRead read_log_part(const std::filesystem::path& path, std::uint64_t from,
         part.begin = part.end;
         return part;
     };
+    // Every byte asked for, or none.
+    const auto read_at = [&](std::uint64_t at, std::size_t bytes) {
+        errno = 0;
+        return log.seek(at) && log.read(block.data(), bytes) == static_cast<long long>(bytes);
+    };
     // Where the lines end: after the last line feed, looked for from the end.
     std::uint64_t end = 0;
     for (std::uint64_t upto = size; end == 0 && upto > from;) {
         const std::uint64_t at = upto - std::min<std::uint64_t>(block.size, upto - from);
         const auto bytes = static_cast<std::size_t>(upto - at);
-        errno = 0;
-        if (!log.seek(at) || log.read(block.data(), bytes) != static_cast<long long>(bytes)) return fail();
-        for (std::size_t i = bytes; i > 0; --i) {
-            if (block.data()[i - 1] == '\n') {
-                end = at + i;
-                break;
-            }
+        if (!read_at(at, bytes)) return fail();
+        for (std::size_t i = bytes; i > 0 && end == 0; --i) {
+            if (block.data()[i - 1] == '\n') end = at + i;
         }
         upto = at;
     }
     // Where they begin: after the first line feed, looked for from `from`.
     std::uint64_t begin = 0;
-    errno = 0;
-    if (!log.seek(from)) return fail();
     for (std::uint64_t at = from; begin == 0 && at < end;) {
         const auto bytes = static_cast<std::size_t>(std::min<std::uint64_t>(block.size, end - at));
-        errno = 0;
-        if (log.read(block.data(), bytes) != static_cast<long long>(bytes)) return fail();
+        if (!read_at(at, bytes)) return fail();
         if (const char* const feed = find_line_feed(block.data(), bytes)) begin = at + static_cast<std::uint64_t>(feed - block.data()) + 1;
         at += bytes;
     }
     if (begin == 0 || begin >= end) return part;
-    errno = 0;
-    if (!log.seek(begin)) return fail();
     LogLineSplitter splitter(std::move(on_line), std::move(on_overlong));
     splitter.start_inside_bytes();
     for (std::uint64_t at = begin; at < end;) {
         const auto bytes = static_cast<std::size_t>(std::min<std::uint64_t>(block.size, end - at));
-        errno = 0;
-        if (log.read(block.data(), bytes) != static_cast<long long>(bytes)) return fail();
+        if (!read_at(at, bytes)) return fail();
         splitter.feed({block.data(), bytes});
         at += bytes;
     }

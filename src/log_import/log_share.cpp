@@ -12,6 +12,7 @@ void LogShare::open_file(const std::filesystem::path& file, std::function<void(H
     file_ = file;
     take_ = std::move(take);
     size_ = claimed_ = split_ = 0;
+    declined_ = false;
     part_.reset();
 }
 
@@ -33,29 +34,20 @@ void LogShare::owner_finished()
 std::uint64_t LogShare::may_read(std::uint64_t offset, std::uint64_t want, std::uint64_t size, bool shareable)
 {
     if (most_per_read_ != 0) want = std::min(want, most_per_read_);
-    bool opened = false;
-    {
-        std::unique_lock lock(mutex_);
-        if (state_ == State::waiting && offset > 0) {
-            // Its first bytes are read: whether it can be shared is known.
-            state_ = shareable ? State::open : State::closed;
-            size_ = size;
-            opened = true;
-            claimed_ = offset;
-            if (owner_waits_ && state_ == State::open) {
-                lock.unlock();
-                changed_.notify_all();
-                lock.lock();
-                changed_.wait(lock, [this] { return state_ != State::open || declined_; });
-            }
-        }
-        if (state_ == State::claimed || state_ == State::given) {
-            if (offset >= split_) return 0;
-            want = std::min<std::uint64_t>(want, split_ - offset);
-        }
-        claimed_ = offset + want;
+    std::unique_lock lock(mutex_);
+    if (state_ == State::waiting && offset > 0) {
+        // Its first bytes are read: whether it can be shared is known.
+        state_ = shareable ? State::open : State::closed;
+        size_ = size;
+        claimed_ = offset;
+        changed_.notify_all();
+        if (owner_waits_) changed_.wait(lock, [this] { return state_ != State::open || declined_; });
     }
-    if (opened) changed_.notify_all();
+    if (state_ == State::claimed || state_ == State::given) {
+        if (offset >= split_) return 0;
+        want = std::min<std::uint64_t>(want, split_ - offset);
+    }
+    claimed_ = offset + want;
     return want;
 }
 
