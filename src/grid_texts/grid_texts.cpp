@@ -9,7 +9,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kMegabyte = 1e6;
 constexpr double kGigabyte = 1e9;
 constexpr double kKilobyte = 1e3;
 

@@ -3,6 +3,7 @@
 // The texts the grids and the report show for the model: one place for every
 // number, duration and label rule, in the user's regional settings.
 
+#include "decimal_texts.h"
 #include "model/clsUserlist.h"
 
 #include <QLocale>
@@ -15,6 +16,9 @@
 #include <vector>
 
 namespace brimwold::grid_texts {
+
+// The grids' megabyte: 10^6 bytes.
+inline constexpr double kMegabyte = 1e6;
 
 // Header row of the user list; its two hidden key columns have none.
 QStringList user_list_headers();
@@ -37,6 +41,16 @@ QString two_decimals(double value, const QLocale& locale = QLocale());
 QString three_decimals(double value, const QLocale& locale = QLocale());
 // Bytes as megabytes (10^6 bytes) with two decimals, as every grid shows them.
 QString megabytes(double bytes, const QLocale& locale = QLocale());
+// megabytes() as UTF-8, for long lists: the same texts without a QString
+// per number (see DecimalTexts).
+class MegabyteTexts {
+public:
+    explicit MegabyteTexts(const QLocale& locale = QLocale()) : two_decimals_(locale, 2) {}
+    void append(std::string& out, double bytes) const { two_decimals_.append(out, bytes / kMegabyte); }
+
+private:
+    DecimalTexts two_decimals_;
+};
 // A count as plain digits, no grouping.
 QString whole_number(std::int64_t value, const QLocale& locale = QLocale());
 // Seconds rounded to whole seconds (halves to even) as a duration text.

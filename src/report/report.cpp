@@ -241,17 +241,21 @@ void write_empty_row(std::ostream& out, const Cells& cells)
     out << line;
 }
 
-// The user list's rows begin .. end-1: one locale for every row, only the
-// shown cells, and the name straight from its UTF-8.
-std::string user_rows(const clsUserlist& users, std::int64_t begin, std::int64_t end, const Cells& cells)
+// The user list's rows begin .. end-1: the name straight from its UTF-8,
+// the figures without a QString each.
+std::string user_rows(const clsUserlist& users, std::int64_t begin, std::int64_t end, const Cells& cells,
+                      const grid_texts::MegabyteTexts& megabytes)
 {
     std::string rows;
+    std::string figure;
     for (std::int64_t i = begin; i < end; ++i) {
         const clsUser& user = users.user_index(i);
         cells.add(rows, escape_for_display(user.user()), true);
-        for (int col : {1, 2}) {
-            const QByteArray figure = grid_texts::user_list_cell(user, col, cells.locale).toUtf8();
-            cells.add(rows, {figure.constData(), static_cast<std::size_t>(figure.size())}, false);
+        const clsFileList& list = user.filelist();
+        for (const double bytes : {list.size_UL_Theory(), list.size_DL_Theory()}) {
+            figure.clear();
+            megabytes.append(figure, bytes);
+            cells.add(rows, figure, false);
         }
         cells.end(rows);
     }
@@ -263,15 +267,17 @@ std::string user_rows(const clsUserlist& users, std::int64_t begin, std::int64_t
 void write_user_rows(std::ostream& out, const clsUserlist& users, const Cells& cells)
 {
     constexpr std::int64_t kRowsOnTwoThreads = 2000;
+    const grid_texts::MegabyteTexts megabytes(cells.locale);
     const std::int64_t count = users.numUsers();
     if (count < kRowsOnTwoThreads) {
-        out << user_rows(users, 0, count, cells);
+        out << user_rows(users, 0, count, cells, megabytes);
         return;
     }
     const std::int64_t half = count / 2;
     std::string first;
     std::string second;
-    run_both([&] { first = user_rows(users, 0, half, cells); }, [&] { second = user_rows(users, half, count, cells); });
+    run_both([&] { first = user_rows(users, 0, half, cells, megabytes); },
+             [&] { second = user_rows(users, half, count, cells, megabytes); });
     out << first << second;
 }
 
