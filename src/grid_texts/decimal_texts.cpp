@@ -5,6 +5,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstring>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -18,6 +19,10 @@ namespace {
 constexpr double kQuickLimit = 4503599627370496.0; // 2^52
 
 constexpr int kMostDecimals = 9;
+// Marks and digits of at most this many bytes each, and at most 16 integer
+// digits, make a text of at most 16 + 15 + 1 + 9 marks and digits.
+constexpr std::size_t kMostMarkBytes = 8;
+constexpr std::size_t kMostTextBytes = (16 + 15 + 1 + kMostDecimals) * kMostMarkBytes;
 
 std::string utf8(const QString& text) { return text.toStdString(); }
 
@@ -95,7 +100,10 @@ bool DecimalTexts::learn_shape()
     ascii_digits_ = digits_[0] == "0";
     decimal_point_ = utf8(locale_.decimalPoint());
     group_separator_ = utf8(locale_.groupSeparator());
-    if (decimal_point_.empty()) return false;
+    if (decimal_point_.empty() || decimal_point_.size() > kMostMarkBytes || group_separator_.size() > kMostMarkBytes
+        || digits_[0].size() > kMostMarkBytes) {
+        return false;
+    }
     if (locale_.numberOptions().testFlag(QLocale::OmitGroupSeparator) || group_separator_.empty()) return true;
 
     // The sizes of the groups, from the longest integer written the quick way...
@@ -152,23 +160,32 @@ void DecimalTexts::append_quick(std::string& out, std::uint64_t scaled) const
             if (higher_groups_ == 0) break;
         }
     }
+    // Made in place and appended once: a number is a few dozen bytes.
+    char text[kMostTextBytes];
+    char* put = text;
+    const auto put_text = [&put](const std::string& bytes) {
+        std::memcpy(put, bytes.data(), bytes.size());
+        put += bytes.size();
+    };
     const auto put_digit = [&](char c) {
         if (ascii_digits_) {
-            out += c;
+            *put++ = c;
         } else {
-            out += digits_[static_cast<std::size_t>(c - '0')];
+            put_text(digits_[static_cast<std::size_t>(c - '0')]);
         }
     };
     for (int i = 0; i < count; ++i) {
-        if (separated & (std::uint32_t{1} << i)) out += group_separator_;
+        if (separated & (std::uint32_t{1} << i)) put_text(group_separator_);
         put_digit(integer[i]);
     }
-    if (decimals_ == 0) return;
-    out += decimal_point_;
-    std::uint64_t fraction = scaled % scale_;
-    char decimals[kMostDecimals];
-    for (int i = decimals_; i-- > 0; fraction /= 10) decimals[i] = static_cast<char>('0' + fraction % 10);
-    for (int i = 0; i < decimals_; ++i) put_digit(decimals[i]);
+    if (decimals_ > 0) {
+        put_text(decimal_point_);
+        std::uint64_t fraction = scaled % scale_;
+        char decimals[kMostDecimals];
+        for (int i = decimals_; i-- > 0; fraction /= 10) decimals[i] = static_cast<char>('0' + fraction % 10);
+        for (int i = 0; i < decimals_; ++i) put_digit(decimals[i]);
+    }
+    out.append(text, static_cast<std::size_t>(put - text));
 }
 
 } // namespace brimwold::grid_texts

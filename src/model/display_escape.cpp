@@ -49,12 +49,18 @@ std::pair<char32_t, std::size_t> next_code_point(std::string_view text) noexcept
 
 std::string escape_for_display(std::string_view utf8)
 {
+    std::string out;
+    out.reserve(utf8.size());
+    append_for_display(out, utf8);
+    return out;
+}
+
+void append_for_display(std::string& out, std::string_view utf8)
+{
     // Printable ASCII but the backslash comes out as it is: copied in one go
     // up to the first byte that may need more (most names are all of it).
     const auto plain = [](char c) { return c >= 0x20 && c < 0x7F && c != '\\'; };
     const std::size_t clean = static_cast<std::size_t>(std::find_if_not(utf8.begin(), utf8.end(), plain) - utf8.begin());
-    std::string out;
-    out.reserve(utf8.size());
     out.append(utf8.substr(0, clean));
     utf8.remove_prefix(clean);
     while (!utf8.empty()) {
@@ -80,7 +86,6 @@ std::string escape_for_display(std::string_view utf8)
         }
         utf8.remove_prefix(length);
     }
-    return out;
 }
 
 } // namespace brimwold

@@ -12,5 +12,7 @@ namespace brimwold {
 // row nor steer a terminal or the order of the text around it. For display
 // only: lookups use the name itself.
 std::string escape_for_display(std::string_view utf8);
+// The same text appended to `out`.
+void append_for_display(std::string& out, std::string_view utf8);
 
 } // namespace brimwold

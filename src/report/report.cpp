@@ -7,6 +7,7 @@
 #include "history/userlist_in_period.h"
 #include "log_import/import_run.h"
 #include "model/display_escape.h"
+#include "model/huge_page_allocator.h"
 #include "model/run_both.h"
 #include "progress_line.h"
 #include "version.h"
@@ -209,7 +210,8 @@ struct Cells {
         return {true, plain};
     }
 
-    void add(std::string& line, std::string_view cell, bool first) const
+    template <typename Text>
+    void add(Text& line, std::string_view cell, bool first) const
     {
         if (!first) line += csv ? ',' : '\t';
         if (!csv || cell.find_first_of(",\"\r\n") == std::string_view::npos) {
@@ -223,7 +225,11 @@ struct Cells {
         }
         line += '"';
     }
-    void end(std::string& line) const { line += csv ? "\r\n" : "\n"; }
+    template <typename Text>
+    void end(Text& line) const
+    {
+        line += csv ? "\r\n" : "\n";
+    }
 };
 
 void write_row(std::ostream& out, const Cells& cells, const QStringList& row)
@@ -242,15 +248,23 @@ void write_empty_row(std::ostream& out, const Cells& cells)
 }
 
 // The user list's rows begin .. end-1: the name straight from its UTF-8,
-// the figures without a QString each.
-std::string user_rows(const clsUserlist& users, std::int64_t begin, std::int64_t end, const Cells& cells,
-                      const grid_texts::MegabyteTexts& megabytes)
+// the figures without a QString each, in memory taken in huge pages where
+// the system has them (megabytes of fresh small pages cost more than the
+// rows' formatting here).
+using RowsText = std::basic_string<char, std::char_traits<char>, HugePageAllocator<char>>;
+RowsText user_rows(const clsUserlist& users, std::int64_t begin, std::int64_t end, const Cells& cells,
+                   const grid_texts::MegabyteTexts& megabytes)
 {
-    std::string rows;
+    RowsText rows;
+    // A row has some forty bytes: room for all at once, not grown by copies.
+    rows.reserve(static_cast<std::size_t>(end - begin) * 48);
+    std::string name;
     std::string figure;
     for (std::int64_t i = begin; i < end; ++i) {
         const clsUser& user = users.user_index(i);
-        cells.add(rows, escape_for_display(user.user()), true);
+        name.clear();
+        append_for_display(name, user.user());
+        cells.add(rows, name, true);
         const clsFileList& list = user.filelist();
         for (const double bytes : {list.size_UL_Theory(), list.size_DL_Theory()}) {
             figure.clear();
@@ -270,15 +284,16 @@ void write_user_rows(std::ostream& out, const clsUserlist& users, const Cells& c
     const grid_texts::MegabyteTexts megabytes(cells.locale);
     const std::int64_t count = users.numUsers();
     if (count < kRowsOnTwoThreads) {
-        out << user_rows(users, 0, count, cells, megabytes);
+        const RowsText rows = user_rows(users, 0, count, cells, megabytes);
+        out.write(rows.data(), static_cast<std::streamsize>(rows.size()));
         return;
     }
     const std::int64_t half = count / 2;
-    std::string first;
-    std::string second;
+    RowsText first;
+    RowsText second;
     run_both([&] { first = user_rows(users, 0, half, cells, megabytes); },
              [&] { second = user_rows(users, half, count, cells, megabytes); });
-    out << first << second;
+    for (const RowsText* rows : {&first, &second}) out.write(rows->data(), static_cast<std::streamsize>(rows->size()));
 }
 
 template <std::size_t N>
