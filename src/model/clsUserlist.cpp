@@ -201,8 +201,14 @@ void clsUserlist::append_users(clsUserlist&& later)
     std::vector<std::int64_t> found(static_cast<std::size_t>(later.count_), -1);
     // Each thread grows the lists of chunks in an arena of its own: the
     // users' shared arena is not safe to allocate from on two threads.
+    // Our users are found in random order: each one's slot is asked for
+    // sixteen users ahead, its memory eight ahead.
+    constexpr std::int64_t kSlotAhead = 16;
+    constexpr std::int64_t kUserAhead = 8;
     const auto merge_range = [&](std::int64_t begin, std::int64_t end, RecordArena& chunk_arena) {
         for (std::int64_t i = begin; i < end; ++i) {
+            if (i + kSlotAhead < end) prefetch_slot(later.hashes_[static_cast<std::size_t>(i + kSlotAhead)]);
+            if (i + kUserAhead < end) prefetch_user(later.hashes_[static_cast<std::size_t>(i + kUserAhead)]);
             const Slot& slot = slots_[slot_for(later.at(i).user(), later.hashes_[static_cast<std::size_t>(i)])];
             const std::int64_t mine = static_cast<std::int64_t>(slot.position_plus_one) - 1;
             found[static_cast<std::size_t>(i)] = mine;
