@@ -259,11 +259,20 @@ void file_helped_transfers(clsUserlist& users, HelpedPart& part, bool figures_on
         users.append(std::move(part.users));
         return;
     }
+    // The helper's users in ours, new ones added in the order they come...
     std::vector<std::int64_t> mine(static_cast<std::size_t>(part.users.numUsers()), -1);
     for (const TransferFiler::Kept& kept : part.kept) {
         std::int64_t& position = mine[static_cast<std::size_t>(kept.user)];
         if (position < 0) position = users.find_or_add_user(part.users.user_index(kept.user).user());
-        users.user_index(position).filelist().count_transfer(kept.figures);
+    }
+    // ...then every transfer in order, each user's memory asked for a few
+    // transfers ahead (among many users it is rarely in the cache).
+    constexpr std::size_t kAhead = 8;
+    const TransferFiler::KeptTransfers& kept = part.kept;
+    const auto position_of = [&](std::size_t i) { return mine[static_cast<std::size_t>(kept[i].user)]; };
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        if (i + kAhead < kept.size()) users.prefetch_at(position_of(i + kAhead));
+        users.user_index(position_of(i)).filelist().count_transfer(kept[i].figures);
     }
 }
 

@@ -67,13 +67,18 @@ std::int64_t clsUserlist::prefetch_user(std::uint64_t hash) const noexcept
         // either direction's tally.
         const std::int64_t position = static_cast<std::int64_t>(slot.position_plus_one) - 1;
         prefetch(&keys_[static_cast<std::size_t>(position)]);
-        const auto* const user = reinterpret_cast<const char*>(&at(position));
-        prefetch(user);
-        prefetch(user + 64);
-        prefetch(user + 128);
+        prefetch_at(position);
         return position;
     }
     return -1;
+}
+
+void clsUserlist::prefetch_at(std::int64_t position) const noexcept
+{
+    const auto* const user = reinterpret_cast<const char*>(&at(position));
+    prefetch(user);
+    prefetch(user + 64);
+    prefetch(user + 128);
 }
 
 clsUserlist::clsUserlist() : slots_(kFirstTableSize)

@@ -45,6 +45,9 @@ public:
     // is_user_named then tells for sure.
     std::int64_t prefetch_user(std::uint64_t hash) const noexcept;
     bool is_user_named(std::int64_t position, std::string_view name) const noexcept { return is_named(position, name); }
+    // Asks for the memory of the user at `position` (0 .. numUsers-1): the
+    // name and the list's first fields, and either direction's tally.
+    void prefetch_at(std::int64_t position) const noexcept;
     std::int64_t find_or_add_user(std::string_view aUser, std::uint64_t hash);
     RecordArena& record_arena() noexcept { return *arenas_.front(); }
     // Appends a user with an empty transfer list and returns its position.
