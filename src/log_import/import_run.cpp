@@ -510,8 +510,15 @@ LoadOutcome read_logs(const std::filesystem::path& folder, clsUserlist& userlist
     up.tally = down.tally = tally;
     LogShare upload_share(options.least_bytes_shared, options.most_bytes_per_read, options.reader_waits_for_helper);
     LogShare download_share(options.least_bytes_shared, options.most_bytes_per_read, options.reader_waits_for_helper);
+    // A helper's part costs a user of its own for every name in it, and the
+    // owner a lookup for each: with a hundred thousand users and more, that
+    // outweighs the lines read (measured on a million lines: 5,000 users
+    // gain, 50,000 about even, 184,000 per log lose a tenth).
+    constexpr std::int64_t kMostUsersWorthHelping = 100'000;
     const auto help = [&](const DirectionRead& done, LogShare& other, std::string_view ulordl) {
-        if (!done.error && !done.fault && !done.stopped) help_with(other, ulordl, options, control);
+        if (!done.error && !done.fault && !done.stopped && done.users.numUsers() < kMostUsersWorthHelping) {
+            help_with(other, ulordl, options, control);
+        }
     };
     std::thread upload_reader;
     if (!uploads.files.empty()) {
