@@ -508,8 +508,10 @@ LoadOutcome read_logs(const std::filesystem::path& folder, clsUserlist& userlist
     DirectionRead up;
     DirectionRead down;
     up.tally = down.tally = tally;
-    LogShare upload_share(options.least_bytes_shared, options.most_bytes_per_read, options.reader_waits_for_helper);
-    LogShare download_share(options.least_bytes_shared, options.most_bytes_per_read, options.reader_waits_for_helper);
+    LogShare upload_share(options.least_bytes_shared, options.most_bytes_per_read,
+                          options.reader_waits_for_helper == Direction::upload);
+    LogShare download_share(options.least_bytes_shared, options.most_bytes_per_read,
+                            options.reader_waits_for_helper == Direction::download);
     // A helper's part costs a user of its own for every name in it, and the
     // owner a lookup for each: with a hundred thousand users and more, that
     // outweighs the lines read (measured on a million lines: 5,000 users
@@ -519,6 +521,7 @@ LoadOutcome read_logs(const std::filesystem::path& folder, clsUserlist& userlist
         if (!done.error && !done.fault && !done.stopped && done.users.numUsers() < kMostUsersWorthHelping) {
             help_with(other, ulordl, options, control);
         }
+        other.helper_done();
     };
     std::thread upload_reader;
     if (!uploads.files.empty()) {

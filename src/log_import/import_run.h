@@ -100,7 +100,9 @@ struct ImportOptions {
     // `most_bytes_per_read` (0: a block). For tests, which share small logs.
     std::uint64_t least_bytes_shared = std::uint64_t{1} << 20;
     std::uint64_t most_bytes_per_read = 0;
-    bool reader_waits_for_helper = false; // at its first bytes, until the other thread claims or declines a part
+    // The reader of this direction waits at its first bytes until the other
+    // thread claims a part of its log or will claim none (none: no reader waits).
+    Direction reader_waits_for_helper = Direction::none;
 };
 
 struct ImportSummary {

@@ -41,7 +41,7 @@ std::uint64_t LogShare::may_read(std::uint64_t offset, std::uint64_t want, std::
         size_ = size;
         claimed_ = offset;
         changed_.notify_all();
-        if (owner_waits_) changed_.wait(lock, [this] { return state_ != State::open || declined_; });
+        if (owner_waits_) changed_.wait(lock, [this] { return state_ != State::open || declined_ || helper_done_; });
     }
     if (state_ == State::claimed || state_ == State::given) {
         if (offset >= split_) return 0;
@@ -74,6 +74,15 @@ void LogShare::reader_done() noexcept
     state_ = State::closed;
     part_.reset();
     lock.unlock();
+    changed_.notify_all();
+}
+
+void LogShare::helper_done()
+{
+    {
+        const std::lock_guard lock(mutex_);
+        helper_done_ = true;
+    }
     changed_.notify_all();
 }
 

@@ -71,6 +71,9 @@ public:
     // What the helper made of its part; nothing when it could not read it
     // (the owner then reads it itself).
     void give(std::unique_ptr<HelpedPart> part);
+    // The helper claims nothing more (or never came): an owner that waits
+    // for one goes on alone.
+    void helper_done();
 
 private:
     enum class State { waiting, open, claimed, given, closed };
@@ -79,6 +82,7 @@ private:
     const std::uint64_t most_per_read_;
     const bool owner_waits_;
     bool declined_ = false; // a helper found nothing worth claiming
+    bool helper_done_ = false; // no claim comes any more, for any file
     std::mutex mutex_;
     std::condition_variable changed_;
     State state_ = State::waiting;

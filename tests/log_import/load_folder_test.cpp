@@ -141,7 +141,7 @@ TEST(load_folder, ALaterPartReadOnTheOtherThreadGivesWhatOneReaderGives)
         ImportOptions shared = alone;
         shared.least_bytes_shared = 1;
         shared.most_bytes_per_read = 512;
-        shared.reader_waits_for_helper = true; // so the part is half of the log, whatever the timing
+        shared.reader_waits_for_helper = Direction::upload; // so the part is half of the log, whatever the timing
         ScriptedPrompts one_prompts({true});
         ScriptedPrompts two_prompts({true});
         const LoadResult one = load_folder(folder.path(), one_prompts, alone);
@@ -168,6 +168,37 @@ TEST(load_folder, ALaterPartReadOnTheOtherThreadGivesWhatOneReaderGives)
             EXPECT_EQ(b.skipped[i].text, a.skipped[i].text) << i;
         }
         expect_same_figures(*two.users, *one.users, !figures_only);
+    }
+}
+
+// A reader whose log named a hundred thousand users or more does not help
+// with the other log (its part would cost more than it saves); with fewer it
+// does. Either way the other reader, waiting for a helper, goes on.
+TEST(load_folder, AReaderOfVeryManyUsersLeavesTheOtherLogAlone)
+{
+    const auto distinct_users = [](int users) {
+        std::string text;
+        for (int i = 0; i < users; ++i) {
+            text += "2005-01-02 03:04: D:\\f.ogg uploaded to u" + std::to_string(i) + ", 10 (10), 1.5 kB/s, 0:00:01\n";
+        }
+        return text;
+    };
+    for (const auto& [users, helps] : {std::pair{100'000, false}, std::pair{99'999, true}}) {
+        SCOPED_TRACE(users);
+        const TempFolder folder;
+        folder.write("Uploads.log", distinct_users(users));
+        folder.write("Downloads.log", log_text(Direction::download, 3000));
+        ImportOptions options;
+        options.figures_only = true;
+        options.least_bytes_shared = 1;
+        options.most_bytes_per_read = 512;
+        options.reader_waits_for_helper = Direction::download; // until the upload reader helps or will not
+        ScriptedPrompts prompts;
+        const LoadResult loaded = load_folder(folder.path(), prompts, options);
+        ASSERT_EQ(loaded.outcome, LoadOutcome::read);
+        EXPECT_EQ(loaded.users->numUsers(), users + 31);
+        EXPECT_EQ(loaded.summary.downloads.records, 3000);
+        EXPECT_EQ(loaded.summary.downloads.helped_lines > 0, helps);
     }
 }
 
