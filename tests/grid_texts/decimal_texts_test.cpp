@@ -109,6 +109,7 @@ TEST(DecimalTexts, WritesManyNumbersAsTheLocaleDoes)
 TEST(DecimalTexts, HalvesRoundAwayFromZeroAsInTheGrids)
 {
     const DecimalTexts english(QLocale(QLocale::English, QLocale::UnitedStates), 2);
+    ASSERT_TRUE(english.quick());
     EXPECT_EQ(english.text(0.125), "0.13");
     EXPECT_EQ(english.text(1.005), "1.00"); // just below a half
     EXPECT_EQ(english.text(999.995), "1,000.00");
