@@ -88,15 +88,21 @@ QString shown_name(std::string_view utf8) { return QString::fromStdString(escape
 
 QString display_file_name(std::string_view file_name) { return shown_name(name_after_folders(file_name)); }
 
-QString user_list_cell(const clsUser& user, int col, const QLocale& locale)
+std::array<double, 2> user_list_bytes(const clsUser& user)
 {
     const clsFileList& f = user.filelist();
+    return {f.size_UL_Theory(), f.size_DL_Theory()};
+}
+
+QString user_list_cell(const clsUser& user, int col, const QLocale& locale)
+{
+    const std::array<double, 2> bytes = user_list_bytes(user);
     switch (col) {
     case 0: return shown_name(user.user());
-    case 1: return megabytes(f.size_UL_Theory(), locale);
-    case 2: return megabytes(f.size_DL_Theory(), locale);
-    case 3: return two_decimals(f.size_UL_Theory() / kGigabyte, locale);
-    case 4: return two_decimals(f.size_DL_Theory() / kGigabyte, locale);
+    case 1: return megabytes(bytes[0], locale);
+    case 2: return megabytes(bytes[1], locale);
+    case 3: return two_decimals(bytes[0] / kGigabyte, locale);
+    case 4: return two_decimals(bytes[1] / kGigabyte, locale);
     default: return {};
     }
 }

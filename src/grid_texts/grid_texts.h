@@ -69,6 +69,9 @@ QString display_file_name(std::string_view file_name);
 // One user list row: nickname, uploaded MB, downloaded MB, and the hidden
 // sort keys in GB.
 QStringList user_list_row(const clsUser& user, const QLocale& locale = QLocale());
+// The bytes uploaded and downloaded behind columns 1 and 2 of that row (in
+// MB), and 3 and 4 (in GB).
+std::array<double, 2> user_list_bytes(const clsUser& user);
 // One cell of that row, column 0 to 4.
 QString user_list_cell(const clsUser& user, int col, const QLocale& locale = QLocale());
 

@@ -536,6 +536,7 @@ LoadOutcome read_logs(const std::filesystem::path& folder, clsUserlist& userlist
         });
     } else {
         upload_share.owner_finished();
+        download_share.helper_done();
     }
     LocatedLog downloads;
     try {

@@ -12,7 +12,6 @@ void LogShare::open_file(const std::filesystem::path& file, std::function<void(H
     file_ = file;
     take_ = std::move(take);
     size_ = claimed_ = split_ = 0;
-    declined_ = false;
     part_.reset();
 }
 
@@ -41,7 +40,7 @@ std::uint64_t LogShare::may_read(std::uint64_t offset, std::uint64_t want, std::
         size_ = size;
         claimed_ = offset;
         changed_.notify_all();
-        if (owner_waits_) changed_.wait(lock, [this] { return state_ != State::open || declined_ || helper_done_; });
+        if (owner_waits_) changed_.wait(lock, [this] { return state_ != State::open || helper_done_; });
     }
     if (state_ == State::claimed || state_ == State::given) {
         if (offset >= split_) return 0;
@@ -90,12 +89,7 @@ std::optional<LogShare::Part> LogShare::claim()
 {
     std::unique_lock lock(mutex_);
     changed_.wait(lock, [this] { return state_ != State::waiting || finished_; });
-    if (state_ != State::open || claimed_ >= size_ || size_ - claimed_ < least_bytes_) {
-        declined_ = true;
-        lock.unlock();
-        changed_.notify_all();
-        return std::nullopt;
-    }
+    if (state_ != State::open || claimed_ >= size_ || size_ - claimed_ < least_bytes_) return std::nullopt;
     split_ = claimed_ + (size_ - claimed_) / 2;
     state_ = State::claimed;
     return Part{file_, split_, size_, code_page_};

@@ -40,7 +40,7 @@ public:
     // Less than `least_bytes` left is not worth a second thread. Reads may be
     // made smaller than `most_per_read` (for tests; 0: as large as the reader's).
     // `owner_waits` (for tests): once its first bytes are read, the owner
-    // waits until a helper has claimed a part or declined.
+    // waits until a helper has claimed a part or is done (helper_done).
     LogShare(std::uint64_t least_bytes, std::uint64_t most_per_read, bool owner_waits = false)
         : least_bytes_(least_bytes), most_per_read_(most_per_read), owner_waits_(owner_waits)
     {
@@ -81,7 +81,6 @@ private:
     const std::uint64_t least_bytes_;
     const std::uint64_t most_per_read_;
     const bool owner_waits_;
-    bool declined_ = false; // a helper found nothing worth claiming
     bool helper_done_ = false; // no claim comes any more, for any file
     std::mutex mutex_;
     std::condition_variable changed_;

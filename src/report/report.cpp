@@ -265,8 +265,7 @@ RowsText user_rows(const clsUserlist& users, std::int64_t begin, std::int64_t en
         name.clear();
         append_for_display(name, user.user());
         cells.add(rows, name, true);
-        const clsFileList& list = user.filelist();
-        for (const double bytes : {list.size_UL_Theory(), list.size_DL_Theory()}) {
+        for (const double bytes : grid_texts::user_list_bytes(user)) {
             figure.clear();
             megabytes.append(figure, bytes);
             cells.add(rows, figure, false);
