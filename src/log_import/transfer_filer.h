@@ -11,10 +11,10 @@
 
 namespace brimwold {
 
-// Files transfers two lines behind reading once there are many users. A
+// Files transfers three lines behind reading once there are many users. A
 // record is stored at once and its nickname's place in the user table asked
-// for; a line later the user it names is asked for; a line after that the
-// record is listed under its user. The memory of a user among thousands is
+// for; a line later the user it names is asked for; a line later its
+// tallies; a line after that the record is listed under its user. The memory of a user among thousands is
 // rarely in the cache, and so it arrives while other lines are read. Users
 // and records come out in the order of filing each at once; everything is
 // filed by flush. A filer that keeps figures only keeps no records: each
@@ -71,7 +71,7 @@ private:
     clsUserlist& users_;
     Keeping keeping_;
     std::int64_t users_worth_waiting_;
-    static constexpr std::size_t kLinesWaited = 2;
+    static constexpr std::size_t kLinesWaited = 3;
     // A ring whose size is a power of two, so places wrap with a mask.
     static constexpr std::size_t kRing = 4;
     static_assert(kRing > kLinesWaited && (kRing & (kRing - 1)) == 0);

@@ -14,34 +14,39 @@ static_assert(std::is_trivially_destructible_v<TransferValues>);
 RecordArena& clsFileList::arena()
 {
     if (!arena_) {
-        own_arena_ = std::make_unique<RecordArena>();
-        arena_ = own_arena_.get();
+        arena_ = new RecordArena();
+        owns_arena_ = true;
     }
     return *arena_;
 }
 
-const clsFileList::Tallies& clsFileList::no_tallies() noexcept
+void clsFileList::drop_own_arena() noexcept
 {
-    static const Tallies none{};
+    if (owns_arena_) delete arena_;
+    arena_ = nullptr;
+    owns_arena_ = false;
+}
+
+const clsFileList::Tally& clsFileList::no_tally() noexcept
+{
+    static const Tally none{};
     return none;
 }
 
 void clsFileList::take(clsFileList& other) noexcept
 {
-    own_arena_ = std::move(other.own_arena_);
+    // Its own arena, if it has one, comes along; a shared one is shared on.
     arena_ = other.arena_;
-    if (other.arena_ == own_arena_.get()) other.arena_ = nullptr; // its own arena came along
+    owns_arena_ = std::exchange(other.owns_arena_, false);
+    if (owns_arena_) other.arena_ = nullptr;
     tail_ = std::exchange(other.tail_, nullptr);
     tail_left_ = std::exchange(other.tail_left_, 0);
     count_ = std::exchange(other.count_, 0);
     chunks_ = std::exchange(other.chunks_, nullptr);
     chunk_count_ = std::exchange(other.chunk_count_, 0);
     chunk_capacity_ = std::exchange(other.chunk_capacity_, 0);
-    if (chunks_ == &other.first_chunk_) {
-        first_chunk_ = other.first_chunk_;
-        chunks_ = &first_chunk_;
-    }
-    tallies_ = std::exchange(other.tallies_, Tallies{});
+    ul_ = std::exchange(other.ul_, nullptr);
+    dl_ = std::exchange(other.dl_, nullptr);
     tallies_shown_ = std::exchange(other.tallies_shown_, false);
     tallies_stale_ = std::exchange(other.tallies_stale_, false);
 }
@@ -89,13 +94,17 @@ const clsFileProperties& clsFileList::store_in(RecordArena& arena, Direction dir
     return *make(slot, moved_file_list(direction, file_name));
 }
 
-void clsFileList::tally(const TransferFigures& figures) noexcept
+clsFileList::Tally* clsFileList::tally_for(Direction direction)
 {
-    switch (figures.direction) {
-    case Direction::upload: tallies_.ul.add(figures); break;
-    case Direction::download: tallies_.dl.add(figures); break;
-    case Direction::none: break;
-    }
+    if (direction == Direction::none) return nullptr;
+    Tally*& tally = direction == Direction::upload ? ul_ : dl_;
+    if (!tally) tally = new (arena().allocate(sizeof(Tally), alignof(Tally))) Tally{};
+    return tally;
+}
+
+void clsFileList::tally(const TransferFigures& figures)
+{
+    if (Tally* const sum = tally_for(figures.direction)) sum->add(figures);
 }
 
 TransferFigures clsFileList::figures_of(const clsFileProperties& record, bool file_list) noexcept
@@ -132,8 +141,10 @@ const clsFileProperties& clsFileList::store_transfer(RecordArena& arena, const T
 void clsFileList::list_stored(std::uint32_t number, const clsFileProperties& record)
 {
     make_room(arena());
+    // The tally is made first, so nothing fails once the record is listed.
+    Tally* const sum = !tallies_shown_ && !tallies_stale_ ? tally_for(record.direction()) : nullptr;
     stored(number);
-    if (!tallies_shown_ && !tallies_stale_) tally(figures_of(record, record.is_file_list()));
+    if (sum) sum->add(figures_of(record, record.is_file_list()));
 }
 
 const clsFileProperties& clsFileList::add_transfer(const TransferValues& values)
@@ -158,10 +169,7 @@ const clsFileProperties& clsFileList::add_file(clsFileProperties&& objFileProp)
 
 void clsFileList::add_chunk(const Chunk& chunk, RecordArena& where)
 {
-    if (chunk_capacity_ == 0) {
-        chunks_ = &first_chunk_;
-        chunk_capacity_ = 1;
-    } else if (chunk_count_ == chunk_capacity_) {
+    if (chunk_count_ == chunk_capacity_) {
         const std::uint32_t capacity = std::max<std::uint32_t>(2, chunk_capacity_ * 2);
         auto* const grown = static_cast<Chunk*>(where.allocate(sizeof(Chunk) * capacity, alignof(Chunk)));
         std::copy(chunks_, chunks_ + chunk_count_, grown);
@@ -179,26 +187,24 @@ void clsFileList::clear()
     count_ = 0;
     tail_ = nullptr;
     tail_left_ = 0;
-    tallies_ = {};
+    ul_ = nullptr;
+    dl_ = nullptr;
     tallies_shown_ = false;
     tallies_stale_ = false;
-    if (own_arena_) {
-        own_arena_.reset();
-        arena_ = nullptr;
-    }
+    // A shared arena stays for the next records.
+    if (owns_arena_) drop_own_arena();
 }
 
 void clsFileList::append(clsFileList&& later, RecordArena* chunk_arena)
 {
-    // The other list's records stay where they are: its own arena, if it
-    // has one, comes along; a shared one outlives both lists.
+    // The other list's records and tallies stay where they are: its own
+    // arena, if it has one, comes along; a shared one outlives both lists.
     const RecordArena* moved_from = nullptr;
     const RecordArena* moved_to = nullptr;
-    if (later.own_arena_) {
-        moved_from = later.own_arena_.get();
-        moved_to = &arena().adopt(std::move(*later.own_arena_));
-        later.own_arena_.reset();
-        later.arena_ = nullptr;
+    if (later.owns_arena_) {
+        moved_from = later.arena_;
+        moved_to = &arena().adopt(std::move(*later.arena_));
+        later.drop_own_arena();
     } else if (!arena_) {
         arena_ = later.arena_;
     }
@@ -217,24 +223,33 @@ void clsFileList::append(clsFileList&& later, RecordArena* chunk_arena)
     // Shown tallies add up as passes run on each list would; a list not yet
     // passed brings nothing to shown ones. Running sums join only where one
     // side has none of a direction, so they stay what a pass over the joined
-    // list would add (a sum plus zero is the sum).
+    // list would add (a sum plus zero is the sum). A tally this list lacks
+    // is the other's, taken as it is.
+    const auto join = [](Tally*& mine, Tally* theirs) {
+        if (!theirs) return;
+        if (mine) {
+            mine->add(*theirs);
+        } else {
+            mine = theirs;
+        }
+    };
     if (later.tallies_shown_) {
         if (tallies_shown_) {
-            tallies_.ul.add(later.tallies_.ul);
-            tallies_.dl.add(later.tallies_.dl);
+            join(ul_, later.ul_);
+            join(dl_, later.dl_);
         } else {
-            tallies_ = later.tallies_;
+            ul_ = later.ul_;
+            dl_ = later.dl_;
             tallies_shown_ = true;
             tallies_stale_ = false;
         }
     } else if (!tallies_shown_) {
-        const bool disjoint = (tallies_.ul.all == 0 || later.tallies_.ul.all == 0)
-            && (tallies_.dl.all == 0 || later.tallies_.dl.all == 0);
+        const bool disjoint = (!has(ul_) || !has(later.ul_)) && (!has(dl_) || !has(later.dl_));
         if (later.tallies_stale_ || !disjoint) {
             tallies_stale_ = true;
         } else if (!tallies_stale_) {
-            tallies_.ul.add(later.tallies_.ul);
-            tallies_.dl.add(later.tallies_.dl);
+            join(ul_, later.ul_);
+            join(dl_, later.dl_);
         }
     }
     later.chunks_ = nullptr;
@@ -243,7 +258,8 @@ void clsFileList::append(clsFileList&& later, RecordArena* chunk_arena)
     later.count_ = 0;
     later.tail_ = nullptr;
     later.tail_left_ = 0;
-    later.tallies_ = {};
+    later.ul_ = nullptr;
+    later.dl_ = nullptr;
     later.tallies_shown_ = false;
     later.tallies_stale_ = false;
 }
@@ -323,7 +339,9 @@ void clsFileList::stats_machine()
     if (!tallies_shown_) {
         tallies_shown_ = true;
         if (!std::exchange(tallies_stale_, false)) return; // summed while filing
-        tallies_ = {};
+        // Summed again from nothing (the old sums stay in the arena till it goes).
+        ul_ = nullptr;
+        dl_ = nullptr;
     }
     for_each_file([this](const clsFileProperties& f) { tally(figures_of(f, f.is_file_list())); });
 }

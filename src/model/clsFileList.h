@@ -43,11 +43,21 @@ public:
     clsFileList(clsFileList&& other) noexcept { take(other); }
     clsFileList& operator=(clsFileList&& other) noexcept
     {
-        if (this != &other) take(other);
+        if (this != &other) {
+            drop_own_arena();
+            take(other);
+        }
         return *this;
     }
+    ~clsFileList() { drop_own_arena(); }
 
     std::int64_t filecount() const noexcept { return count_; }
+    // Asks for the memory of the tallies, which lie apart from the list.
+    void prefetch_tallies() const noexcept
+    {
+        if (ul_) prefetch(ul_);
+        if (dl_) prefetch(dl_);
+    }
 
     // Stores the record (its name copied into the arena) and returns the
     // stored object.
@@ -115,30 +125,30 @@ public:
     // typeofcount: "theory" (every record), "complete", "partial".
     std::int64_t count_machine(std::string_view ulordl, std::string_view typeofcount) const;
 
-    std::int64_t count_UL_MyList() const noexcept { return tallies_view().ul.mylist; }
-    std::int64_t count_DL_MyList() const noexcept { return tallies_view().dl.mylist; }
+    std::int64_t count_UL_MyList() const noexcept { return ul_view().mylist; }
+    std::int64_t count_DL_MyList() const noexcept { return dl_view().mylist; }
     // Every record of the direction, complete or not.
-    std::int64_t count_UL_Complete() const noexcept { return tallies_view().ul.all; }
-    std::int64_t count_DL_Complete() const noexcept { return tallies_view().dl.all; }
-    std::int64_t count_UL_Partial() const noexcept { return tallies_view().ul.partial; }
-    std::int64_t count_DL_Partial() const noexcept { return tallies_view().dl.partial; }
+    std::int64_t count_UL_Complete() const noexcept { return ul_view().all; }
+    std::int64_t count_DL_Complete() const noexcept { return dl_view().all; }
+    std::int64_t count_UL_Partial() const noexcept { return ul_view().partial; }
+    std::int64_t count_DL_Partial() const noexcept { return dl_view().partial; }
 
-    double size_UL_Theory() const noexcept { return tallies_view().ul.size_theory; }
-    double size_DL_Theory() const noexcept { return tallies_view().dl.size_theory; }
-    double size_UL_Complete() const noexcept { return tallies_view().ul.size_complete; }
-    double size_DL_Complete() const noexcept { return tallies_view().dl.size_complete; }
-    double size_UL_Partial() const noexcept { return tallies_view().ul.size_partial; }
-    double size_DL_Partial() const noexcept { return tallies_view().dl.size_partial; }
-    double timetaken_UL() const noexcept { return tallies_view().ul.timetaken; }
-    double timetaken_DL() const noexcept { return tallies_view().dl.timetaken; }
+    double size_UL_Theory() const noexcept { return ul_view().size_theory; }
+    double size_DL_Theory() const noexcept { return dl_view().size_theory; }
+    double size_UL_Complete() const noexcept { return ul_view().size_complete; }
+    double size_DL_Complete() const noexcept { return dl_view().size_complete; }
+    double size_UL_Partial() const noexcept { return ul_view().size_partial; }
+    double size_DL_Partial() const noexcept { return dl_view().size_partial; }
+    double timetaken_UL() const noexcept { return ul_view().timetaken; }
+    double timetaken_DL() const noexcept { return dl_view().timetaken; }
 
     // Mean speed of the direction's records in kB/s; 0 when there are none.
-    double speed_UL_average() const noexcept { return tallies_view().ul.speed_average(); }
-    double speed_DL_average() const noexcept { return tallies_view().dl.speed_average(); }
+    double speed_UL_average() const noexcept { return ul_view().speed_average(); }
+    double speed_DL_average() const noexcept { return dl_view().speed_average(); }
 
 private:
-    // The tallies of one direction.
-    struct Tally {
+    // The tallies of one direction, one cache line.
+    struct alignas(64) Tally {
         std::int64_t mylist = 0;
         std::int64_t all = 0;
         std::int64_t partial = 0;
@@ -152,16 +162,20 @@ private:
         void add(const Tally& other) noexcept;
         double speed_average() const noexcept { return all == 0 ? 0.0 : speed_sum / static_cast<double>(all); }
     };
+    static_assert(sizeof(Tally) == 64);
 
-    struct Tallies {
-        Tally ul;
-        Tally dl;
-    };
-    static const Tallies& no_tallies() noexcept;
-    const Tallies& tallies_view() const noexcept { return tallies_shown_ ? tallies_ : no_tallies(); }
+    static const Tally& no_tally() noexcept;
+    // What the getters show: nothing before the first pass.
+    const Tally& shown(const Tally* tally) const noexcept { return tallies_shown_ && tally ? *tally : no_tally(); }
+    const Tally& ul_view() const noexcept { return shown(ul_); }
+    const Tally& dl_view() const noexcept { return shown(dl_); }
+    static bool has(const Tally* tally) noexcept { return tally && tally->all != 0; }
     void take(clsFileList& other) noexcept;
+    void drop_own_arena() noexcept;
+    // The direction's tally, made when missing; none for no direction.
+    Tally* tally_for(Direction direction);
     // Adds a transfer's figures into the tallies of its direction.
-    void tally(const TransferFigures& figures) noexcept;
+    void tally(const TransferFigures& figures);
     static TransferFigures figures_of(const clsFileProperties& record, bool file_list) noexcept;
 
     struct Chunk {
@@ -201,28 +215,28 @@ private:
     void add_chunk(const Chunk& chunk, RecordArena& where);
 
     static inline std::atomic<std::int64_t> records_until_out_of_memory_[3] = {-1, -1, -1};
-    // What filing a record touches comes first, so it shares a cache line
-    // with the user's nickname: the arena and the free room of the last
-    // chunk, which is this list's arena's (none after taking another's).
+    // A user in a long list costs what is here, 64 bytes, and a tally for
+    // each direction it has transfers in, made in the arena when the first
+    // comes: a list read from one log makes only that direction's, and
+    // joining two lists moves tallies rather than copying them.
+    // The arena: the user list's, or one of the list's own (owns_arena_),
+    // made when it is first needed.
     RecordArena* arena_ = nullptr;
-    std::uint32_t* tail_ = nullptr;
-    std::uint32_t tail_left_ = 0;
-    bool tallies_shown_ = false;
-    bool tallies_stale_ = false;
-    std::int64_t count_ = 0;
+    std::uint32_t* tail_ = nullptr; // the free room of the last chunk (none after taking another's)
     // Before the first pass: the sums of every record filed so far, unless
     // stale (two lists with records of one direction were joined, whose
     // sums added would not be the pass's to the last bit). After it
-    // (tallies_shown_): what the getters show. Next to the fields above, so
-    // that in a user each direction's tally is one cache line of its own.
-    Tallies tallies_{};
-    std::unique_ptr<RecordArena> own_arena_;
-    // The first chunk in the list itself (where a user has room for it),
-    // more in an arena, so a user costs no allocation of its own.
-    Chunk* chunks_ = nullptr;
+    // (tallies_shown_): what the getters show. None: no transfer yet.
+    Tally* ul_ = nullptr;
+    Tally* dl_ = nullptr;
+    std::int64_t count_ = 0;
+    Chunk* chunks_ = nullptr; // in the arena
+    std::uint32_t tail_left_ = 0;
     std::uint32_t chunk_count_ = 0;
     std::uint32_t chunk_capacity_ = 0;
-    Chunk first_chunk_{};
+    bool tallies_shown_ = false;
+    bool tallies_stale_ = false;
+    bool owns_arena_ = false;
 };
 
 // Whether a record is a transfer of the remote user's or our own file list.

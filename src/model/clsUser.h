@@ -8,9 +8,8 @@ namespace brimwold {
 
 // One remote user as the logs name them: the nickname and every transfer
 // with them. The figures shown for a user come from the transfer list.
-// Aligned so that filing a record touches two cache lines: the nickname
-// compared with the list's first fields, then the direction's tally.
-class alignas(64) clsUser {
+// 96 bytes, so that hundreds of thousands of users cost little memory.
+class clsUser {
 public:
     clsUser() = default;
     explicit clsUser(std::string sUser) : user_(std::move(sUser)) {}

@@ -51,20 +51,19 @@ std::uint64_t clsUserlist::name_hash(std::string_view name) noexcept
 
 void clsUserlist::prefetch_slot(std::uint64_t hash) const noexcept
 {
-    prefetch(&slots_[static_cast<std::size_t>(hash >> 32) & (slots_.size() - 1)]);
+    prefetch(&slots_[slot_tag(hash) & (slots_.size() - 1)]);
 }
 
 std::int64_t clsUserlist::prefetch_user(std::uint64_t hash) const noexcept
 {
     const std::size_t mask = slots_.size() - 1;
-    const auto short_hash = static_cast<std::uint32_t>(hash);
-    std::size_t i = static_cast<std::size_t>(hash >> 32) & mask;
+    const std::uint32_t tag = slot_tag(hash);
+    std::size_t i = tag & mask;
     for (int probes = 0; probes < 4; ++probes, i = (i + 1) & mask) {
         const Slot& slot = slots_[i];
         if (slot.position_plus_one == 0) return -1;
-        if (slot.hash != short_hash) continue;
-        // What filing reads: the name's key, the list's first fields and
-        // either direction's tally.
+        if (slot.hash != tag) continue;
+        // What filing reads: the name's key and the user.
         const std::int64_t position = static_cast<std::int64_t>(slot.position_plus_one) - 1;
         prefetch(&keys_[static_cast<std::size_t>(position)]);
         prefetch_at(position);
@@ -73,17 +72,19 @@ std::int64_t clsUserlist::prefetch_user(std::uint64_t hash) const noexcept
     return -1;
 }
 
+static_assert(sizeof(clsUser) == 96, "a user stays small");
+
 void clsUserlist::prefetch_at(std::int64_t position) const noexcept
 {
+    // A user spans two cache lines at most.
     const auto* const user = reinterpret_cast<const char*>(&at(position));
     prefetch(user);
-    prefetch(user + 64);
-    prefetch(user + 128);
+    prefetch(user + sizeof(clsUser) - 1);
 }
 
 clsUserlist::clsUserlist() : slots_(kFirstTableSize)
 {
-    arenas_.push_back(std::make_unique<RecordArena>());
+    arenas_.push_back(std::make_unique<RecordArena>(RecordArena::kHugePage));
 }
 
 clsUserlist::~clsUserlist() { release_users(); }
@@ -98,21 +99,37 @@ void clsUserlist::release_users() noexcept
 std::size_t clsUserlist::slot_for(std::string_view name, std::uint64_t hash) const
 {
     const std::size_t mask = slots_.size() - 1;
-    const auto short_hash = static_cast<std::uint32_t>(hash);
-    for (std::size_t i = static_cast<std::size_t>(hash >> 32) & mask;; i = (i + 1) & mask) {
+    const std::uint32_t tag = slot_tag(hash);
+    for (std::size_t i = tag & mask;; i = (i + 1) & mask) {
         const Slot& slot = slots_[i];
         if (slot.position_plus_one == 0) return i;
-        if (slot.hash == short_hash && is_named(slot.position_plus_one - 1, name)) return i;
+        if (slot.hash == tag && is_named(slot.position_plus_one - 1, name)) return i;
     }
 }
 
-void clsUserlist::place_in_table(std::uint64_t hash, std::int64_t position) noexcept
+void clsUserlist::place_in_table(Slot slot) noexcept
 {
     // The name is not in the table yet: its slot is the first free one.
     const std::size_t mask = slots_.size() - 1;
-    std::size_t free = static_cast<std::size_t>(hash >> 32) & mask;
+    std::size_t free = slot.hash & mask;
     while (slots_[free].position_plus_one != 0) free = (free + 1) & mask;
-    slots_[free] = {static_cast<std::uint32_t>(hash), static_cast<std::uint32_t>(position + 1)};
+    slots_[free] = slot;
+}
+
+void clsUserlist::grow_table()
+{
+    decltype(slots_) old(slots_.size() * 2);
+    old.swap(slots_);
+    // In the old table's order, from a free slot on so that no run of
+    // slots wraps round: a slot lands at its place or one table further,
+    // so the new table is written nearly in order rather than at random.
+    const std::size_t size = old.size();
+    std::size_t start = 0;
+    while (old[start].position_plus_one != 0) ++start; // at most half full
+    for (std::size_t n = 0; n < size; ++n) {
+        const Slot& slot = old[(start + n) & (size - 1)];
+        if (slot.position_plus_one != 0) place_in_table(slot);
+    }
 }
 
 std::int64_t clsUserlist::userexists(std::string_view eUser) const
@@ -125,13 +142,9 @@ std::int64_t clsUserlist::add_hashed(std::string_view name, std::uint64_t hash)
 {
     if (count_ >= std::int64_t{UINT32_MAX} - 1) throw std::length_error("add_user: too many users");
     // At most half full, so a lookup finds a free slot quickly.
-    if (static_cast<std::size_t>(count_ + 1) * 2 > slots_.size()) {
-        decltype(slots_) old(slots_.size() * 2);
-        old.swap(slots_);
-        for (std::int64_t i = 0; i < count_; ++i) place_in_table(hashes_[static_cast<std::size_t>(i)], i);
-    }
+    if (static_cast<std::size_t>(count_ + 1) * 2 > slots_.size()) grow_table();
     if (count_ == static_cast<std::int64_t>(blocks_.size()) * kUsersPerBlock) {
-        blocks_.push_back(RecordArena::new_block(sizeof(clsUser) * kUsersPerBlock, alignof(clsUser)));
+        blocks_.push_back(RecordArena::new_block(kUserBlockBytes, alignof(clsUser)));
     }
     // Room first, so nothing can fail once the user is made.
     if (hashes_.size() == hashes_.capacity()) hashes_.reserve(std::max<std::size_t>(64, hashes_.capacity() * 2));
@@ -150,7 +163,7 @@ std::int64_t clsUserlist::add_hashed(std::string_view name, std::uint64_t hash)
         std::copy(name.begin(), name.end(), key.bytes);
     }
     ++count_;
-    place_in_table(hash, position);
+    place_in_table({slot_tag(hash), static_cast<std::uint32_t>(position + 1)});
     return position;
 }
 
@@ -193,7 +206,7 @@ void clsUserlist::append(clsUserlist&& later)
     later.keys_.clear();
     later.slots_.assign(kFirstTableSize, Slot{});
     later.arenas_.clear();
-    later.arenas_.push_back(std::make_unique<RecordArena>());
+    later.arenas_.push_back(std::make_unique<RecordArena>(RecordArena::kHugePage));
 }
 
 void clsUserlist::append_users(clsUserlist&& later)
@@ -263,7 +276,10 @@ const clsUser* clsUserlist::user_info(std::string_view gUser) const
 
 void clsUserlist::userlist_stat_machine()
 {
+    // Tallies lie wherever their log put them: ask for each a few users ahead.
+    constexpr std::int64_t kAhead = 8;
     for (std::int64_t i = 0; i < count_; ++i) {
+        if (i + kAhead < count_) prefetch_tallies_at(i + kAhead);
         const clsFileList& f = at(i).filelist();
         count_total_UL_ += f.count_UL_Complete();
         count_total_DL_ += f.count_DL_Complete();

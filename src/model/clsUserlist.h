@@ -45,9 +45,10 @@ public:
     // is_user_named then tells for sure.
     std::int64_t prefetch_user(std::uint64_t hash) const noexcept;
     bool is_user_named(std::int64_t position, std::string_view name) const noexcept { return is_named(position, name); }
-    // Asks for the memory of the user at `position` (0 .. numUsers-1): the
-    // name and the list's first fields, and either direction's tally.
+    // Asks for the memory of the user at `position` (0 .. numUsers-1); then,
+    // once that is likely in the cache, for its tallies.
     void prefetch_at(std::int64_t position) const noexcept;
+    void prefetch_tallies_at(std::int64_t position) const noexcept { at(position).filelist().prefetch_tallies(); }
     std::int64_t find_or_add_user(std::string_view aUser, std::uint64_t hash);
     RecordArena& record_arena() noexcept { return *arenas_.front(); }
     // Appends a user with an empty transfer list and returns its position.
@@ -93,12 +94,17 @@ private:
     // they come.
     static constexpr std::int64_t kUsersPerBlock =
         std::max<std::int64_t>(1024, static_cast<std::int64_t>(RecordArena::kHugePage / sizeof(clsUser)));
+    static constexpr std::size_t kUserBlockBytes =
+        (sizeof(clsUser) * kUsersPerBlock + RecordArena::kHugePage - 1) / RecordArena::kHugePage * RecordArena::kHugePage;
     // Appending a list of at least this many users uses two threads.
     static constexpr std::int64_t kUsersMergedOnTwoThreads = 4096;
+    // A slot keeps the high half of its name's hash, whose low bits are the
+    // slot's place in a table of any size.
     struct Slot {
         std::uint32_t hash = 0;
         std::uint32_t position_plus_one = 0; // 0: empty
     };
+    static std::uint32_t slot_tag(std::uint64_t hash) noexcept { return static_cast<std::uint32_t>(hash >> 32); }
 
     clsUser& at(std::int64_t i) noexcept
     {
@@ -109,8 +115,10 @@ private:
     // Where the name's slot is: its user's, or the empty one it would take.
     std::size_t slot_for(std::string_view name, std::uint64_t hash) const;
     std::int64_t add_hashed(std::string_view name, std::uint64_t hash);
-    // Puts the user at `position`, whose name is not in the table, into it.
-    void place_in_table(std::uint64_t hash, std::int64_t position) noexcept;
+    // Puts a user whose name is not in the table into it.
+    void place_in_table(Slot slot) noexcept;
+    // Doubles the table.
+    void grow_table();
     void append_users(clsUserlist&& later);
 
     // Declared first so the records outlive the lists that point into them.
@@ -123,7 +131,7 @@ private:
     std::vector<Slot, HugePageAllocator<Slot>> slots_;
     // Each user's full hash, in user order: growing the table and merging
     // lists read these rather than every user's name.
-    std::vector<std::uint64_t> hashes_;
+    std::vector<std::uint64_t, HugePageAllocator<std::uint64_t>> hashes_;
     // Each user's name again, in user order, when it is short (most are):
     // a lookup compares it here rather than in the user, whose memory a
     // reader then touches once per line instead of twice.

@@ -23,13 +23,22 @@ struct HugePageAllocator {
 
     T* allocate(std::size_t n)
     {
-        if (n > static_cast<std::size_t>(-1) / sizeof(T)) throw std::bad_array_new_length();
-        return reinterpret_cast<T*>(RecordArena::new_block(n * sizeof(T), alignof(T)).release());
+        if (n > static_cast<std::size_t>(-1) / sizeof(T) / 2) throw std::bad_array_new_length();
+        return reinterpret_cast<T*>(RecordArena::new_block(block_bytes(n), alignof(T)).release());
     }
     void deallocate(T* p, std::size_t n) noexcept
     {
         // Freed as new_block made it, which the size tells.
-        RecordArena::block_free(n * sizeof(T), alignof(T))(reinterpret_cast<std::byte*>(p));
+        RecordArena::block_free(block_bytes(n), alignof(T))(reinterpret_cast<std::byte*>(p));
+    }
+
+    // From half a huge page up, a whole one: a megabyte of small pages
+    // costs more to fault in than a huge page to clear.
+    static std::size_t block_bytes(std::size_t n) noexcept
+    {
+        const std::size_t bytes = n * sizeof(T);
+        if (bytes < RecordArena::kHugePage / 2) return bytes;
+        return (bytes + RecordArena::kHugePage - 1) / RecordArena::kHugePage * RecordArena::kHugePage;
     }
 
     template <typename U>

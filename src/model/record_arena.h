@@ -27,6 +27,9 @@ public:
     static BlockFree block_free(std::size_t size, std::size_t alignment) noexcept;
 
     RecordArena() = default;
+    // An arena whose first block is `first_block` bytes (then doubling as
+    // usual): a huge page for one that will surely hold a lot.
+    explicit RecordArena(std::size_t first_block) noexcept : next_block_(first_block) {}
     RecordArena(const RecordArena&) = delete;
     RecordArena& operator=(const RecordArena&) = delete;
 

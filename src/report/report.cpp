@@ -260,7 +260,10 @@ RowsText user_rows(const clsUserlist& users, std::int64_t begin, std::int64_t en
     rows.reserve(static_cast<std::size_t>(end - begin) * 48);
     std::string name;
     std::string figure;
+    // Tallies lie wherever their log put them: ask for each a few rows ahead.
+    constexpr std::int64_t kAhead = 8;
     for (std::int64_t i = begin; i < end; ++i) {
+        if (i + kAhead < end) users.prefetch_tallies_at(i + kAhead);
         const clsUser& user = users.user_index(i);
         name.clear();
         append_for_display(name, user.user());

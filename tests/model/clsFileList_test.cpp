@@ -357,8 +357,8 @@ TEST(clsFileList, CountedTransfersGiveTheFiguresOfTheirRecords)
     EXPECT_EQ(from_values.size_UL_Theory(), filed.size_UL_Theory() + records[1].sizePart());
 }
 
-// A list of one chunk keeps it in itself: a move takes the chunk along, and
-// the list moved from is free to take records of its own.
+// A move takes the list's own arena along, its chunk and tallies with it,
+// and the list moved from is free to take records of its own.
 TEST(clsFileList, AListOfOneChunkMovesWhole)
 {
     clsFileList source;

@@ -263,5 +263,72 @@ TEST(clsUserlist, LongListsMergeLikeShortOnes)
     EXPECT_EQ(first.count_DL_Complete(), later_records(0));
 }
 
+// Lists kept for their figures, as each log's reader keeps them, merge their
+// tallies: a user here takes the other's download tally, a new one comes
+// with it. The figures stay right once the list merged in is gone, on both
+// the one-thread and the two-thread merge, and passed or not.
+TEST(clsUserlist, CountedFiguresOutliveTheListMergedIn)
+{
+    for (const int users_each : {10, 6000}) {
+        for (const bool passed : {false, true}) {
+            SCOPED_TRACE(std::to_string(users_each) + (passed ? " passed" : " not passed"));
+            const auto up = [](int i) { return 1000.0 * i + 1; };
+            const auto down = [](int i) { return 0.5 * i + 3; };
+            clsUserlist users;
+            for (int i = 0; i < users_each; ++i) {
+                const std::int64_t at = users.find_or_add_user(numbered("u", i));
+                for (int n = 0; n < 1 + i % 3; ++n) {
+                    users.user_index(at).filelist().count_transfer({up(i), up(i), 1, 2, Direction::upload, n == 1});
+                }
+            }
+            {
+                clsUserlist later; // every other user of ours, then as many new ones
+                for (int i = 0; i < 2 * users_each; i += 2) {
+                    const std::int64_t at = later.find_or_add_user(numbered("u", i));
+                    later.user_index(at).filelist().count_transfer({down(i), down(i) / 2, 4, 8, Direction::download, false});
+                }
+                if (passed) {
+                    run_user_passes(users);
+                    run_user_passes(later);
+                }
+                users.append(std::move(later));
+            }
+            if (!passed) run_user_passes(users);
+            users.userlist_stat_machine();
+            ASSERT_EQ(users.numUsers(), users_each + users_each / 2);
+            double uploaded = 0;
+            double downloaded = 0;
+            for (int i = 0; i < users_each + users_each / 2 * 2; ++i) {
+                const clsUser* user = users.user_info(numbered("u", i));
+                if (i >= users_each && i % 2 != 0) {
+                    EXPECT_EQ(user, nullptr);
+                    continue;
+                }
+                ASSERT_NE(user, nullptr) << i;
+                const clsFileList& f = user->filelist();
+                const int ups = i < users_each ? 1 + i % 3 : 0;
+                const int downs = i % 2 == 0 ? 1 : 0;
+                ASSERT_EQ(f.count_UL_Complete(), ups) << i;
+                ASSERT_EQ(f.count_UL_MyList(), ups > 1 ? 1 : 0) << i;
+                ASSERT_EQ(f.size_UL_Theory(), ups * up(i)) << i;
+                ASSERT_EQ(f.count_DL_Complete(), downs) << i;
+                ASSERT_EQ(f.size_DL_Theory(), downs * down(i) / 2) << i;
+                ASSERT_EQ(f.size_DL_Partial(), downs * (down(i) - down(i) / 2)) << i;
+                ASSERT_EQ(f.timetaken_DL(), downs * 8) << i;
+                uploaded += ups * up(i);
+                downloaded += downs * down(i) / 2;
+            }
+            EXPECT_EQ(users.size_total_UL(), uploaded);
+            EXPECT_EQ(users.size_total_DL(), downloaded);
+            // A user who came over goes on counting transfers of either direction.
+            clsFileList& last = users.user_index(users.numUsers() - 1).filelist();
+            last.count_transfer({7, 7, 1, 1, Direction::upload, false});
+            last.count_transfer({9, 9, 1, 1, Direction::download, false});
+            EXPECT_EQ(last.size_UL_Theory(), 7);
+            EXPECT_EQ(last.size_DL_Theory(), down(2 * users_each - 2) / 2 + 9);
+        }
+    }
+}
+
 } // namespace
 } // namespace brimwold

@@ -10,14 +10,13 @@
 
 namespace brimwold::testing {
 
-// Two names whose hashes agree in the bits a new list's table keeps and in
-// those that place them in it, so that only their bytes tell them apart
-// (found by trying names of the shape `stem` + number, once per stem).
+// Two names whose hashes agree in the half a list's table keeps, which
+// also places them in it, so that only their bytes tell them apart (found
+// by trying names of the shape `stem` + number, once per stem).
 inline std::pair<std::string, std::string> names_alike_to_the_table(const std::string& stem)
 {
     static std::map<std::string, std::pair<std::string, std::string>> found;
     if (const auto known = found.find(stem); known != found.end()) return known->second;
-    constexpr std::uint64_t kFirstTablePlaces = 64;
     std::unordered_map<std::uint64_t, int> seen;
     seen.reserve(1 << 20);
     std::string name = stem;
@@ -25,7 +24,7 @@ inline std::pair<std::string, std::string> names_alike_to_the_table(const std::s
         name.resize(stem.size());
         name += std::to_string(i);
         const std::uint64_t hash = clsUserlist::name_hash(name);
-        const std::uint64_t kept = (hash & 0xFFFFFFFFu) * kFirstTablePlaces + ((hash >> 32) % kFirstTablePlaces);
+        const std::uint64_t kept = hash >> 32;
         const auto [it, added] = seen.emplace(kept, i);
         if (!added) return found[stem] = {stem + std::to_string(it->second), name};
     }
