@@ -38,14 +38,13 @@ void TransferFiler::file(std::string_view nickname, const TransferValues& values
         first_ = (first_ + 1) & (kRing - 1);
         --count_;
     }
-    // A line after its user's memory was asked for, the tallies it points to.
-    if (count_ > 1) {
-        const Waiting& older = waiting(count_ - 2);
+    if (count_ >= kUserAfter + kTalliesAfter) {
+        const Waiting& older = waiting(count_ - kUserAfter - kTalliesAfter);
         if (older.likely >= 0) users_.prefetch_tallies_at(older.likely);
     }
-    if (count_ > 0) {
-        Waiting& newest = waiting(count_ - 1);
-        newest.likely = users_.prefetch_user(newest.hash);
+    if (count_ >= kUserAfter) {
+        Waiting& newer = waiting(count_ - kUserAfter);
+        newer.likely = users_.prefetch_user(newer.hash);
     }
 
     Waiting& next = waiting(count_);

@@ -11,10 +11,10 @@
 
 namespace brimwold {
 
-// Files transfers three lines behind reading once there are many users. A
+// Files transfers a few lines behind reading once there are many users. A
 // record is stored at once and its nickname's place in the user table asked
-// for; a line later the user it names is asked for; a line later its
-// tallies; a line after that the record is listed under its user. The memory of a user among thousands is
+// for; a little later the user it names is asked for, then its tallies; a
+// line after that the record is listed under its user. The memory of a user among thousands is
 // rarely in the cache, and so it arrives while other lines are read. Users
 // and records come out in the order of filing each at once; everything is
 // filed by flush. A filer that keeps figures only keeps no records: each
@@ -71,9 +71,14 @@ private:
     clsUserlist& users_;
     Keeping keeping_;
     std::int64_t users_worth_waiting_;
-    static constexpr std::size_t kLinesWaited = 3;
+    // Lines from asking for a name's slot to asking for its user, and from
+    // that to asking for the user's tallies (measured with 200,000 users:
+    // two each a few per cent faster than one).
+    static constexpr std::size_t kUserAfter = 2;
+    static constexpr std::size_t kTalliesAfter = 2;
+    static constexpr std::size_t kLinesWaited = kUserAfter + kTalliesAfter + 1;
     // A ring whose size is a power of two, so places wrap with a mask.
-    static constexpr std::size_t kRing = 4;
+    static constexpr std::size_t kRing = 8;
     static_assert(kRing > kLinesWaited && (kRing & (kRing - 1)) == 0);
     Waiting& waiting(std::size_t after_first) noexcept { return waiting_[(first_ + after_first) & (kRing - 1)]; }
     std::array<Waiting, kRing> waiting_;
