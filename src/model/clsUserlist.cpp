@@ -14,6 +14,9 @@ namespace brimwold {
 namespace {
 
 constexpr std::size_t kFirstTableSize = 64;
+// The users' arena holds their tallies: the first few thousand in small
+// pages, the rest in huge ones.
+constexpr std::size_t kFirstArenaBlock = 512 * 1024;
 
 // The bytes of `name` from `at` on (fewer than eight) as packed_text gives
 // them: from the name's last eight bytes where it has them.
@@ -84,7 +87,7 @@ void clsUserlist::prefetch_at(std::int64_t position) const noexcept
 
 clsUserlist::clsUserlist() : slots_(kFirstTableSize)
 {
-    arenas_.push_back(std::make_unique<RecordArena>(RecordArena::kHugePage));
+    arenas_.push_back(std::make_unique<RecordArena>(kFirstArenaBlock, RecordArena::kHugePage));
 }
 
 clsUserlist::~clsUserlist() { release_users(); }
@@ -206,7 +209,7 @@ void clsUserlist::append(clsUserlist&& later)
     later.keys_.clear();
     later.slots_.assign(kFirstTableSize, Slot{});
     later.arenas_.clear();
-    later.arenas_.push_back(std::make_unique<RecordArena>(RecordArena::kHugePage));
+    later.arenas_.push_back(std::make_unique<RecordArena>(kFirstArenaBlock, RecordArena::kHugePage));
 }
 
 void clsUserlist::append_users(clsUserlist&& later)

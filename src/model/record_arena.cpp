@@ -5,6 +5,7 @@
 #include <cstring>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 #ifdef __linux__
 #include <sys/mman.h>
@@ -50,7 +51,7 @@ void* RecordArena::allocate(std::size_t bytes, std::size_t alignment)
         reserved_ += size;
         next_ = blocks_.back().get();
         left_ = size;
-        next_block_ = std::min(next_block_ * 2, kLargestBlock);
+        next_block_ = std::min(std::max(next_block_ * 2, std::exchange(second_block_, 0)), kLargestBlock);
         const auto start = reinterpret_cast<std::uintptr_t>(next_);
         pad = (alignment - start % alignment) % alignment;
     }

@@ -27,9 +27,13 @@ public:
     static BlockFree block_free(std::size_t size, std::size_t alignment) noexcept;
 
     RecordArena() = default;
-    // An arena whose first block is `first_block` bytes (then doubling as
-    // usual): a huge page for one that will surely hold a lot.
-    explicit RecordArena(std::size_t first_block) noexcept : next_block_(first_block) {}
+    // An arena whose first block is `first_block` bytes and the next at
+    // least `second_block` (then doubling as usual): small pages for what
+    // may stay small, huge ones soon after for what grows.
+    RecordArena(std::size_t first_block, std::size_t second_block) noexcept
+        : next_block_(first_block), second_block_(second_block)
+    {
+    }
     RecordArena(const RecordArena&) = delete;
     RecordArena& operator=(const RecordArena&) = delete;
 
@@ -74,6 +78,7 @@ private:
     std::byte* next_ = nullptr;
     std::size_t left_ = 0;
     std::size_t next_block_ = kFirstBlock;
+    std::size_t second_block_ = 0;
     std::size_t reserved_ = 0;
 };
 

@@ -40,19 +40,46 @@ TEST(RecordArena, AllocationsHonourAlignmentAndRequestsLargerThanABlock)
     EXPECT_TRUE(arena.copy_text({}).empty());
 }
 
-// Tables from the huge-page allocator: small ones as any, large ones on a
-// huge-page boundary; every size is given back as it was made (the
-// sanitizer build checks the pairing), through growth and copies.
+// An arena's first block is the size asked for, the second at least the
+// size given for it, and the rest double from there.
+TEST(RecordArena, BlocksGrowFromTheSizesGiven)
+{
+    struct Case {
+        std::size_t first;
+        std::size_t second;
+        std::vector<std::size_t> reserved; // after each allocation of 1000 bytes
+    };
+    const std::vector<Case> cases = {
+        // 1,024 bytes, then 8,192 (eight allocations), then 16,384.
+        {1024, 8192, {1024, 9216, 9216, 9216, 9216, 9216, 9216, 9216, 9216, 25600}},
+        // 1,024 bytes, then 2,048 (two), 4,096 (four), 8,192.
+        {1024, 0, {1024, 3072, 3072, 7168, 7168, 7168, 7168, 15360, 15360, 15360}},
+    };
+    for (const Case& c : cases) {
+        RecordArena arena(c.first, c.second);
+        std::vector<std::size_t> reserved;
+        for (std::size_t i = 0; i < c.reserved.size(); ++i) {
+            arena.allocate(1000, 8);
+            reserved.push_back(arena.bytes_reserved());
+        }
+        EXPECT_EQ(reserved, c.reserved) << c.second;
+    }
+}
+
+// Tables from the huge-page allocator: small ones as any, from half a huge
+// page up whole huge pages on a huge-page boundary; every size is given back
+// as it was made (the sanitizer build checks the pairing), through growth
+// and copies.
 TEST(HugePageAllocator, GivesBackWhatItMadeAtEverySize)
 {
     using Table = std::vector<std::uint64_t, HugePageAllocator<std::uint64_t>>;
     Table table(16, 7);
-    for (const std::size_t size : {std::size_t{1000}, RecordArena::kHugePage / 8 - 1, RecordArena::kHugePage / 8,
-                                   3 * RecordArena::kHugePage / 8 + 5}) {
+    for (const std::size_t size : {std::size_t{1000}, RecordArena::kHugePage / 16 - 1, RecordArena::kHugePage / 16,
+                                   RecordArena::kHugePage / 8, 3 * RecordArena::kHugePage / 8 + 5}) {
         table.resize(size, 7);
         EXPECT_EQ(table.front(), 7u);
         EXPECT_EQ(table.back(), 7u);
-        if (size * sizeof(std::uint64_t) >= RecordArena::kHugePage) {
+        if (size * sizeof(std::uint64_t) >= RecordArena::kHugePage / 2) {
             EXPECT_EQ(reinterpret_cast<std::uintptr_t>(table.data()) % RecordArena::kHugePage, 0u) << size;
         }
     }
