@@ -14,11 +14,12 @@ namespace brimwold {
 // Files transfers a few lines behind reading once there are many users. A
 // record is stored at once and its nickname's place in the user table asked
 // for; a little later the user it names is asked for, then its tallies; a
-// line after that the record is listed under its user. The memory of a user among thousands is
-// rarely in the cache, and so it arrives while other lines are read. Users
-// and records come out in the order of filing each at once; everything is
-// filed by flush. A filer that keeps figures only keeps no records: each
-// user's list only adds up its transfers (see clsFileList::count_transfer).
+// line after that the record is listed under its user. The memory of a user
+// among thousands is rarely in the cache, and so it arrives while other
+// lines are read. Users and records come out in the order of filing each at
+// once; everything is filed by flush. A filer that keeps figures only keeps
+// no records: each user's list only adds up its transfers (see
+// clsFileList::count_transfer).
 class TransferFiler {
 public:
     // `in_order`: figures only, kept one by one in filing order with their

@@ -16,7 +16,11 @@ namespace {
 constexpr std::size_t kFirstTableSize = 64;
 // The users' arena holds their tallies: the first few thousand in small
 // pages, the rest in huge ones.
-constexpr std::size_t kFirstArenaBlock = 512 * 1024;
+std::unique_ptr<RecordArena> new_users_arena()
+{
+    constexpr std::size_t kFirstBlock = 512 * 1024;
+    return std::make_unique<RecordArena>(kFirstBlock, RecordArena::kHugePage);
+}
 
 // The bytes of `name` from `at` on (fewer than eight) as packed_text gives
 // them: from the name's last eight bytes where it has them.
@@ -87,7 +91,7 @@ void clsUserlist::prefetch_at(std::int64_t position) const noexcept
 
 clsUserlist::clsUserlist() : slots_(kFirstTableSize)
 {
-    arenas_.push_back(std::make_unique<RecordArena>(kFirstArenaBlock, RecordArena::kHugePage));
+    arenas_.push_back(new_users_arena());
 }
 
 clsUserlist::~clsUserlist() { release_users(); }
@@ -209,7 +213,7 @@ void clsUserlist::append(clsUserlist&& later)
     later.keys_.clear();
     later.slots_.assign(kFirstTableSize, Slot{});
     later.arenas_.clear();
-    later.arenas_.push_back(std::make_unique<RecordArena>(kFirstArenaBlock, RecordArena::kHugePage));
+    later.arenas_.push_back(new_users_arena());
 }
 
 void clsUserlist::append_users(clsUserlist&& later)

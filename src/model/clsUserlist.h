@@ -94,8 +94,7 @@ private:
     // they come.
     static constexpr std::int64_t kUsersPerBlock =
         std::max<std::int64_t>(1024, static_cast<std::int64_t>(RecordArena::kHugePage / sizeof(clsUser)));
-    static constexpr std::size_t kUserBlockBytes =
-        (sizeof(clsUser) * kUsersPerBlock + RecordArena::kHugePage - 1) / RecordArena::kHugePage * RecordArena::kHugePage;
+    static constexpr std::size_t kUserBlockBytes = RecordArena::whole_huge_pages(sizeof(clsUser) * kUsersPerBlock);
     // Appending a list of at least this many users uses two threads.
     static constexpr std::int64_t kUsersMergedOnTwoThreads = 4096;
     // A slot keeps the high half of its name's hash, whose low bits are the
@@ -129,8 +128,8 @@ private:
     std::vector<RecordArena::Block> blocks_;
     std::int64_t count_ = 0;
     std::vector<Slot, HugePageAllocator<Slot>> slots_;
-    // Each user's full hash, in user order: growing the table and merging
-    // lists read these rather than every user's name.
+    // Each user's full hash, in user order: merging lists reads these
+    // rather than every user's name.
     std::vector<std::uint64_t, HugePageAllocator<std::uint64_t>> hashes_;
     // Each user's name again, in user order, when it is short (most are):
     // a lookup compares it here rather than in the user, whose memory a

@@ -37,8 +37,7 @@ struct HugePageAllocator {
     static std::size_t block_bytes(std::size_t n) noexcept
     {
         const std::size_t bytes = n * sizeof(T);
-        if (bytes < RecordArena::kHugePage / 2) return bytes;
-        return (bytes + RecordArena::kHugePage - 1) / RecordArena::kHugePage * RecordArena::kHugePage;
+        return bytes < RecordArena::kHugePage / 2 ? bytes : RecordArena::whole_huge_pages(bytes);
     }
 
     template <typename U>

@@ -15,6 +15,11 @@ namespace brimwold {
 class RecordArena {
 public:
     static constexpr std::size_t kHugePage = 2 * 1024 * 1024;
+    // `bytes` rounded up to whole huge pages.
+    static constexpr std::size_t whole_huge_pages(std::size_t bytes) noexcept
+    {
+        return (bytes + kHugePage - 1) / kHugePage * kHugePage;
+    }
     struct BlockFree {
         std::size_t alignment = 0; // of the allocation; 0: the default
         void operator()(std::byte* block) const noexcept;
