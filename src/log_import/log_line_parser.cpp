@@ -750,13 +750,12 @@ bool read_usual_line(std::string_view line, Direction direction, bool utf8, bool
     // Clients that leave the brackets empty log the bytes of the transfer as SIZE.
     const double part_value = part + 1 == end ? size_value : quick_digits_value(text, part, end - 1);
 
+    if (!plausible_numbers(size_value, part_value, speed, seconds)) return false;
     SkipReason why = SkipReason::none;
     const std::optional<LineMiddle> middle = split_middle({text + floor, size - 2 - floor}, direction, why);
     if (!middle) return false;
-    const TransferParts parts{middle->nickname, middle->file_name, prefix->date, prefix->time, tth,
-                              size_value, part_value, speed, seconds};
-    if (!has_plausible_numbers(parts)) return false;
-    take(parts);
+    take(TransferParts{middle->nickname, middle->file_name, prefix->date, prefix->time, tth, size_value, part_value,
+                       speed, seconds});
     return true;
 }
 
@@ -846,8 +845,7 @@ bool take_apart(std::string_view line, Direction direction, SkipReason& why, boo
 
 bool has_plausible_numbers(const TransferParts& parts) noexcept
 {
-    const auto plausible = [](double value) { return std::isfinite(value) && value >= 0 && value <= kLargestPlausibleNumber; };
-    return plausible(parts.size) && plausible(parts.part) && plausible(parts.speed) && plausible(parts.seconds);
+    return plausible_numbers(parts.size, parts.part, parts.speed, parts.seconds);
 }
 
 LogLineFields make_transfer(const TransferParts& parts, Direction direction, CodePage code_page)

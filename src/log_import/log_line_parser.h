@@ -4,6 +4,7 @@
 #include "model/clsUserlist.h"
 #include "transfer_filer.h"
 
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -55,6 +56,11 @@ struct TransferParts {
 };
 // Whether every number is one a real transfer can give: finite, not
 // negative, at most kLargestPlausibleNumber.
+inline bool plausible_numbers(double size, double part, double speed, double seconds) noexcept
+{
+    const auto plausible = [](double value) { return std::isfinite(value) && value >= 0 && value <= kLargestPlausibleNumber; };
+    return plausible(size) && plausible(part) && plausible(speed) && plausible(seconds);
+}
 bool has_plausible_numbers(const TransferParts& parts) noexcept;
 // The nickname and record of those parts, nickname and file name each read
 // as UTF-8, or in `code_page` when they are not UTF-8.

@@ -71,8 +71,6 @@ void clsFileList::make_room(RecordArena& mine)
     }
 }
 
-namespace {
-
 // Whether it is a file list is decided when a record is stored, while its
 // name is at hand.
 bool moved_file_list(Direction direction, std::string_view file_name) noexcept
@@ -80,8 +78,6 @@ bool moved_file_list(Direction direction, std::string_view file_name) noexcept
     return (direction == Direction::upload && is_upload_file_list(file_name))
         || (direction == Direction::download && is_download_file_list(file_name));
 }
-
-} // namespace
 
 // A stored record's texts live in the arena, which frees them in bulk: it
 // is never destroyed on its own.
@@ -110,12 +106,6 @@ void clsFileList::tally(const TransferFigures& figures)
 TransferFigures clsFileList::figures_of(const clsFileProperties& record, bool file_list) noexcept
 {
     return {record.sizeComp(), record.sizePart(), record.speed(), record.timetaken(), record.direction(), file_list};
-}
-
-TransferFigures clsFileList::figures_of(const TransferValues& values) noexcept
-{
-    return {values.size, values.part, values.speed, values.seconds, values.direction,
-            moved_file_list(values.direction, values.file_name)};
 }
 
 TransferFigures clsFileList::figures_of(const clsFileProperties& record) noexcept

@@ -13,6 +13,9 @@
 namespace brimwold {
 
 // What a transfer adds to its list's tallies.
+// Whether a transfer of that direction and file name moved a file list.
+bool moved_file_list(Direction direction, std::string_view file_name) noexcept;
+
 struct TransferFigures {
     double size = 0;    // sizeComp
     double part = 0;    // sizePart: the bytes moved
@@ -75,7 +78,11 @@ public:
     // are added as a pass would add the record's. The test hook below
     // counts these transfers too.
     void count_transfer(const TransferFigures& figures);
-    static TransferFigures figures_of(const TransferValues& values) noexcept;
+    static TransferFigures figures_of(const TransferValues& values) noexcept
+    {
+        return {values.size, values.part, values.speed, values.seconds, values.direction,
+                moved_file_list(values.direction, values.file_name)};
+    }
     // A record not stored yet: whether it moved a file list is read from
     // its name, as storing it would.
     static TransferFigures figures_of(const clsFileProperties& record) noexcept;
