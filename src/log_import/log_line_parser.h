@@ -54,8 +54,8 @@ struct TransferParts {
     double speed = 0;   // kB/s
     double seconds = 0;
 };
-// Whether every number is one a real transfer can give: finite, not
-// negative, at most kLargestPlausibleNumber.
+// Whether every number (the four given, or the parts') is one a real
+// transfer can give: finite, not negative, at most kLargestPlausibleNumber.
 inline bool plausible_numbers(double size, double part, double speed, double seconds) noexcept
 {
     const auto plausible = [](double value) { return std::isfinite(value) && value >= 0 && value <= kLargestPlausibleNumber; };

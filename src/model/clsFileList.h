@@ -12,10 +12,11 @@
 
 namespace brimwold {
 
-// What a transfer adds to its list's tallies.
-// Whether a transfer of that direction and file name moved a file list.
+// Whether a transfer of that direction and file name moved a file list
+// (see is_upload_file_list and is_download_file_list below).
 bool moved_file_list(Direction direction, std::string_view file_name) noexcept;
 
+// What a transfer adds to its list's tallies.
 struct TransferFigures {
     double size = 0;    // sizeComp
     double part = 0;    // sizePart: the bytes moved

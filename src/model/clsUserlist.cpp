@@ -14,8 +14,9 @@ namespace brimwold {
 namespace {
 
 constexpr std::size_t kFirstTableSize = 64;
-// The users' arena holds their tallies: the first few thousand in small
-// pages, the rest in huge ones.
+// The users' arena holds their tallies, chunks of record numbers and
+// records: half a megabyte of small pages (a few thousand users' tallies),
+// then huge ones.
 std::unique_ptr<RecordArena> new_users_arena()
 {
     constexpr std::size_t kFirstBlock = 512 * 1024;
