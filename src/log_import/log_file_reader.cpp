@@ -4,6 +4,7 @@
 #include "model/record_arena.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
 #include <cstring>
 #include <cerrno>
@@ -21,6 +22,13 @@
 #endif
 #if defined(__SSE2__) || defined(_M_X64)
 #include <emmintrin.h>
+#endif
+// GCC and Clang build a function for AVX2 in a program for any x86-64.
+#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
+#define BRIMWOLD_SPLIT_WITH_AVX2 1
+#include <immintrin.h>
+#else
+#define BRIMWOLD_SPLIT_WITH_AVX2 0
 #endif
 
 namespace brimwold {
@@ -83,6 +91,57 @@ std::size_t next_line_end(std::string_view bytes, std::size_t from, bool& ascii)
     return size;
 }
 
+#if BRIMWOLD_SPLIT_WITH_AVX2
+// next_line_end thirty-two bytes at a time, where the processor has AVX2
+// (lines of a hundred bytes and more take half the steps); the last few
+// bytes as next_line_end takes them.
+__attribute__((target("avx2"))) std::size_t next_line_end_avx2(std::string_view bytes, std::size_t from, bool& ascii) noexcept
+{
+    const std::size_t size = bytes.size();
+    const char* const data = bytes.data();
+    const __m256i last_control = _mm256_set1_epi8('\r'); // NUL, LF and CR are at or below it
+    __m256i passed = _mm256_setzero_si256();
+    for (; from + 64 <= size; from += 64) {
+        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + from));
+        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + from + 32));
+        const __m256i low = _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_min_epu8(a, last_control), a),
+                                            _mm256_cmpeq_epi8(_mm256_min_epu8(b, last_control), b));
+        if (_mm256_movemask_epi8(low) != 0) break;
+        passed = _mm256_or_si256(passed, _mm256_or_si256(a, b));
+    }
+    std::uint32_t tops = static_cast<std::uint32_t>(_mm256_movemask_epi8(passed));
+    for (; from + 32 <= size; from += 32) {
+        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + from));
+        const auto high = static_cast<std::uint32_t>(_mm256_movemask_epi8(v));
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(v, last_control), v)) != 0) {
+            const auto ends = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(
+                _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\r')), _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\n'))),
+                _mm256_cmpeq_epi8(v, _mm256_setzero_si256()))));
+            if (ends != 0) {
+                tops |= high & ((ends & (0U - ends)) - 1);
+                if (tops != 0) ascii = false;
+                return from + static_cast<std::size_t>(std::countr_zero(ends));
+            }
+        }
+        tops |= high;
+    }
+    if (tops != 0) ascii = false;
+    return next_line_end(bytes, from, ascii);
+}
+
+const bool kProcessorHasAvx2 = __builtin_cpu_supports("avx2");
+std::atomic<bool> split_with_avx2{kProcessorHasAvx2};
+#endif
+
+// The end of the line from `from` on, as next_line_end finds it.
+std::size_t line_end(std::string_view bytes, std::size_t from, bool& ascii) noexcept
+{
+#if BRIMWOLD_SPLIT_WITH_AVX2
+    if (split_with_avx2.load(std::memory_order_relaxed)) return next_line_end_avx2(bytes, from, ascii);
+#endif
+    return next_line_end(bytes, from, ascii);
+}
+
 std::size_t skip_nuls(std::string_view bytes, std::size_t from) noexcept
 {
     while (from < bytes.size() && bytes[from] == '\0') ++from;
@@ -92,6 +151,17 @@ std::size_t skip_nuls(std::string_view bytes, std::size_t from) noexcept
 std::string system_reason(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 } // namespace
+
+bool find_line_ends_with_avx2(bool allowed) noexcept
+{
+#if BRIMWOLD_SPLIT_WITH_AVX2
+    split_with_avx2.store(allowed && kProcessorHasAvx2, std::memory_order_relaxed);
+    return allowed && kProcessorHasAvx2;
+#else
+    (void)allowed;
+    return false;
+#endif
+}
 
 void LogLineSplitter::feed(std::string_view bytes)
 {
@@ -187,7 +257,7 @@ void LogLineSplitter::split(std::string_view bytes)
     }
     while (true) {
         bool ascii = true;
-        const std::size_t end = next_line_end(bytes, start, ascii);
+        const std::size_t end = line_end(bytes, start, ascii);
         if (end == bytes.size()) {
             hold(bytes.substr(start), ascii);
             return;

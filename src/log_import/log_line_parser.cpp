@@ -95,7 +95,7 @@ constexpr std::string_view kClassicPrefix = "9999-99-99 99:99: ";
 
 // Whether the line starts with kClassicPrefix, the prefix of most lines:
 // its first sixteen bytes at once where the processor has SSE2.
-bool has_classic_prefix(std::string_view line) noexcept
+BRIMWOLD_ALWAYS_INLINE bool has_classic_prefix(std::string_view line) noexcept
 {
 #if defined(__SSE2__) || defined(_M_X64)
     if (line.size() < kClassicPrefix.size()) return false;
@@ -114,7 +114,7 @@ bool has_classic_prefix(std::string_view line) noexcept
 // (EiskaltDC++), or with seconds, "YYYY-MM-DD HH:MM:SS: " and
 // "YYYY-MM-DD HH:MM:SS " (FlylinkDC++ downloads and uploads). The record
 // keeps hours and minutes.
-std::optional<LinePrefix> read_prefix(std::string_view line)
+BRIMWOLD_ALWAYS_INLINE std::optional<LinePrefix> read_prefix(std::string_view line)
 {
     static constexpr std::string_view kSecondsAndColon = "9999-99-99 99:99:99: ";
     static constexpr std::string_view kSeconds = "9999-99-99 99:99:99 ";
@@ -212,7 +212,7 @@ bool read_sizes(std::string_view field, double& size, double& part)
 
 // The seconds of a duration of is_duration's shape, added up as
 // parse_duration adds them.
-double duration_seconds(std::string_view duration)
+BRIMWOLD_ALWAYS_INLINE double duration_seconds(std::string_view duration)
 {
     const std::size_t colon = duration.size() - 6;
     const auto two_digits = [&](std::size_t at) { return (duration[at] - '0') * 10 + (duration[at + 1] - '0'); };
@@ -262,7 +262,7 @@ std::optional<std::pair<std::string_view, std::size_t>> last_field(std::string_v
 // The last blank of text[0, end), or npos: sixteen bytes at a time where
 // the processor has SSE2, else eight, as the nickname and client id before
 // the marker hold few.
-std::size_t last_blank(std::string_view text, std::size_t end) noexcept
+BRIMWOLD_ALWAYS_INLINE std::size_t last_blank(std::string_view text, std::size_t end) noexcept
 {
 #if defined(__SSE2__) || defined(_M_X64)
     for (const __m128i blank = _mm_set1_epi8(' '); end >= 16; end -= 16) {
@@ -495,7 +495,9 @@ public:
     }
 
     // 0 for a unit that is none of these.
-    double kilobytes(std::string_view unit) const noexcept { return slots_[slot_of(unit)].kilobytes; }
+    double kilobytes(std::string_view unit) const noexcept { return kilobytes(packed_text(unit), unit.size()); }
+    // The same for a unit given as packed_text gives it.
+    double kilobytes(std::uint64_t word, std::size_t size) const noexcept { return slots_[slot_of(word, size)].kilobytes; }
 
 private:
     struct Slot {
@@ -506,11 +508,11 @@ private:
     static constexpr std::size_t kSlots = 512; // a fifth full: probes are rare
 
     // The unit's slot, or the free one where it would go.
-    std::size_t slot_of(std::string_view unit) const noexcept
+    std::size_t slot_of(std::string_view unit) const noexcept { return slot_of(packed_text(unit), unit.size()); }
+    std::size_t slot_of(std::uint64_t word, std::size_t size) const noexcept
     {
-        const std::uint64_t word = packed_text(unit);
-        std::size_t i = static_cast<std::size_t>(((word ^ unit.size()) * 0x9E3779B97F4A7C15ULL) >> 55);
-        while (slots_[i].length != 0 && (slots_[i].word != word || slots_[i].length != unit.size())) i = (i + 1) % kSlots;
+        std::size_t i = static_cast<std::size_t>(((word ^ size) * 0x9E3779B97F4A7C15ULL) >> 55);
+        while (slots_[i].length != 0 && (slots_[i].word != word || slots_[i].length != size)) i = (i + 1) % kSlots;
         return i;
     }
 
@@ -608,7 +610,7 @@ bool long_enough(std::string_view line, bool utf8, bool ascii) noexcept
     return ascii ? line.size() >= kMinimumLineLength : line_has_length(line, kMinimumLineLength, utf8);
 }
 
-bool separator_at(const char* text, std::size_t at) noexcept
+BRIMWOLD_ALWAYS_INLINE bool separator_at(const char* text, std::size_t at) noexcept
 {
     return text[at] == kFieldSeparator[0] && text[at + 1] == kFieldSeparator[1];
 }
@@ -619,7 +621,7 @@ bool is_speed_character(char c) noexcept { return is_digit(c) || c == '.' || c =
 // than `floor`: sixteen bytes at a time where the processor has SSE2, as a
 // size has ten digits or so.
 template <bool in_run(char)>
-std::size_t run_from(const char* text, std::size_t end, std::size_t floor) noexcept
+BRIMWOLD_ALWAYS_INLINE std::size_t run_from(const char* text, std::size_t end, std::size_t floor) noexcept
 {
 #if defined(__SSE2__) || defined(_M_X64)
     for (; end >= floor + 16; end -= 16) {
@@ -642,7 +644,7 @@ std::size_t run_from(const char* text, std::size_t end, std::size_t floor) noexc
 // The `digits` bytes of a line before `end` (at most eight, with at least
 // eight bytes of the line before `end`) as a little-endian word, the bytes
 // before them read as the digit zero.
-std::uint64_t digits_word(const char* text, std::size_t end, std::size_t digits) noexcept
+BRIMWOLD_ALWAYS_INLINE std::uint64_t digits_word(const char* text, std::size_t end, std::size_t digits) noexcept
 {
     const std::size_t zeros = 8 - digits;
     const std::uint64_t before = zeros == 0 ? 0 : (std::uint64_t{1} << (8 * zeros)) - 1;
@@ -652,9 +654,10 @@ std::uint64_t digits_word(const char* text, std::size_t end, std::size_t digits)
 // speed_in_kilobytes for a speed field text[number, end) whose number (of
 // digits and marks) ends at the blank: a number of up to eight bytes is
 // checked and read as one word, with no branch per byte. The field lies
-// in a line, after at least eight bytes of it. -1 when the field is no
-// speed (a plain number: an optional went through memory on the hot path).
-double quick_speed(const char* text, std::size_t number, std::size_t blank, std::size_t end)
+// in a line, after at least eight bytes of it and before at least eight
+// more. -1 when the field is no speed (a plain number: an optional went
+// through memory on the hot path).
+BRIMWOLD_ALWAYS_INLINE double quick_speed(const char* text, std::size_t number, std::size_t blank, std::size_t end)
 {
     const std::size_t length = blank - number;
     if constexpr (std::endian::native == std::endian::little) {
@@ -673,8 +676,12 @@ double quick_speed(const char* text, std::size_t number, std::size_t blank, std:
                 fraction = 7 - mark;
             }
             if (!all_eight_digits(word)) return -1;
-            const std::string_view unit(text + blank + 1, end - blank - 1);
-            const double factor = unit_kilobytes(unit);
+            // Eight bytes from the unit's start lie in the line (the field
+            // has eight more after it), masked to the unit.
+            const std::size_t unit_size = end - blank - 1;
+            const double factor = unit_size <= 8
+                ? kShortUnits.kilobytes(load8(text + blank + 1) & (~std::uint64_t{0} >> (8 * (8 - unit_size))), unit_size)
+                : unit_kilobytes({text + blank + 1, unit_size});
             if (factor == 0) return -1;
             return static_cast<double>(static_cast<std::int64_t>(eight_digits(word))) / kPowersOfTen[fraction] * factor;
         }
@@ -686,7 +693,7 @@ double quick_speed(const char* text, std::size_t number, std::size_t blank, std:
 // eight bytes before `end`: up to sixteen digits are read as two words
 // ending where they end, the bytes before them read as zeros, with no loop
 // (sizes have eight to eleven digits, hours one or two).
-double quick_digits_value(const char* text, std::size_t start, std::size_t end)
+BRIMWOLD_ALWAYS_INLINE double quick_digits_value(const char* text, std::size_t start, std::size_t end)
 {
     const std::size_t count = end - start;
     if constexpr (std::endian::native == std::endian::little) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "code_pages.h"
+#include "model/always_inline.h"
 #include "model/clsUserlist.h"
 #include "transfer_filer.h"
 
@@ -56,7 +57,7 @@ struct TransferParts {
 };
 // Whether every number (the four given, or the parts') is one a real
 // transfer can give: finite, not negative, at most kLargestPlausibleNumber.
-inline bool plausible_numbers(double size, double part, double speed, double seconds) noexcept
+BRIMWOLD_ALWAYS_INLINE bool plausible_numbers(double size, double part, double speed, double seconds) noexcept
 {
     const auto plausible = [](double value) { return std::isfinite(value) && value >= 0 && value <= kLargestPlausibleNumber; };
     return plausible(size) && plausible(part) && plausible(speed) && plausible(seconds);

@@ -6,11 +6,12 @@ namespace brimwold {
 
 void TransferFiler::list(Waiting& waiting)
 {
+    const std::string_view nickname = waiting.key.is_long() ? std::string_view(waiting.long_name) : waiting.key.name();
     // The user found when asked for is most often the one: no second lookup.
-    const std::int64_t position = waiting.likely >= 0 && users_.is_user_named(waiting.likely, waiting.nickname)
+    const std::int64_t position = waiting.likely >= 0 && users_.is_user_named(waiting.likely, waiting.key, nickname)
         ? waiting.likely
-        : users_.find_or_add_user(waiting.nickname, waiting.hash);
-    clsFileList& list = users_.user_index(position).filelist();
+        : users_.find_or_add_user(nickname, waiting.hash);
+    clsFileList& list = users_.user_at(position).filelist();
     if (waiting.record) {
         list.list_stored(waiting.number, *waiting.record);
     } else {
@@ -54,7 +55,8 @@ void TransferFiler::file(std::string_view nickname, const TransferValues& values
         next.record = nullptr;
         next.figures = clsFileList::figures_of(values);
     }
-    next.nickname.assign(nickname);
+    next.key = clsUserlist::NameKey::of(nickname);
+    if (next.key.is_long()) next.long_name.assign(nickname);
     next.hash = clsUserlist::name_hash(nickname);
     next.likely = -1;
     users_.prefetch_slot(next.hash);

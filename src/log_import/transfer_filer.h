@@ -59,14 +59,17 @@ public:
 
 private:
     struct Waiting {
-        std::string nickname; // kept: the line it came from is gone by then
+        // The nickname, kept: the line it came from is gone by then. Most
+        // fit in the key; a longer one is copied whole.
+        clsUserlist::NameKey key;
+        std::string long_name;
         std::uint64_t hash = 0;
         std::int64_t likely = -1; // the position of the user the hash likely names
         std::uint32_t number = 0;
         const clsFileProperties* record = nullptr; // none when figures are kept
         TransferFigures figures;
     };
-    clsFileList& list_of(std::string_view nickname) { return users_.user_index(users_.find_or_add_user(nickname)).filelist(); }
+    clsFileList& list_of(std::string_view nickname) { return users_.user_at(users_.find_or_add_user(nickname)).filelist(); }
     void list(Waiting& waiting);
 
     clsUserlist& users_;

@@ -163,13 +163,7 @@ std::int64_t clsUserlist::add_hashed(std::string_view name, std::uint64_t hash)
     clsUser* const added = new (place) clsUser(std::string(name));
     added->filelist() = clsFileList(*arenas_.front());
     hashes_.push_back(hash);
-    NameKey& key = keys_.emplace_back();
-    if (name.size() > sizeof key.bytes) {
-        key.size = NameKey::kLong;
-    } else {
-        key.size = static_cast<std::uint8_t>(name.size());
-        std::copy(name.begin(), name.end(), key.bytes);
-    }
+    keys_.push_back(NameKey::of(name));
     ++count_;
     place_in_table({slot_tag(hash), static_cast<std::uint32_t>(position + 1)});
     return position;

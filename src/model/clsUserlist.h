@@ -3,9 +3,12 @@
 #include "clsUser.h"
 
 #include "huge_page_allocator.h"
+#include "packed_text.h"
 #include "record_arena.h"
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cstdint>
 #include <cstring>
 #include <memory>
@@ -45,6 +48,26 @@ public:
     // is_user_named then tells for sure.
     std::int64_t prefetch_user(std::uint64_t hash) const noexcept;
     bool is_user_named(std::int64_t position, std::string_view name) const noexcept { return is_named(position, name); }
+    // A nickname as the list keeps it for lookups: up to 15 bytes in place,
+    // zero-padded, its length last; a longer one only marked long. Sixteen
+    // bytes, so it is copied and compared as two words, with no call.
+    struct NameKey {
+        static constexpr std::uint8_t kLong = 0xFF; // longer than `bytes`
+        char bytes[15] = {};
+        std::uint8_t size = 0;
+
+        static NameKey of(std::string_view name) noexcept;
+        bool is_long() const noexcept { return size == kLong; }
+        // The name of a key that is not long.
+        std::string_view name() const noexcept { return {bytes, size}; }
+    };
+    // is_user_named for a name whose key is `key` (the name itself is read
+    // only when it is long).
+    bool is_user_named(std::int64_t position, const NameKey& key, std::string_view name) const noexcept
+    {
+        if (key.is_long()) return is_named(position, name);
+        return std::memcmp(&keys_[static_cast<std::size_t>(position)], &key, sizeof key) == 0;
+    }
     // Asks for the memory of the user at `position` (0 .. numUsers-1); then,
     // once that is likely in the cache, for its tallies.
     void prefetch_at(std::int64_t position) const noexcept;
@@ -62,6 +85,8 @@ public:
     void append(clsUserlist&& later);
     // The user at g_index, 0 .. numUsers-1 (std::out_of_range otherwise).
     clsUser& user_index(std::int64_t g_index);
+    // The same for a position the caller got from this list: not checked.
+    clsUser& user_at(std::int64_t position) noexcept { return at(position); }
     const clsUser& user_index(std::int64_t g_index) const;
     // The user named exactly gUser, or nullptr.
     clsUser* user_info(std::string_view gUser);
@@ -134,11 +159,7 @@ private:
     // Each user's name again, in user order, when it is short (most are):
     // a lookup compares it here rather than in the user, whose memory a
     // reader then touches once per line instead of twice.
-    struct NameKey {
-        static constexpr std::uint8_t kLong = 0xFF; // longer than `bytes`
-        char bytes[15] = {};
-        std::uint8_t size = 0;
-    };
+    static_assert(sizeof(NameKey) == 16);
     std::vector<NameKey, HugePageAllocator<NameKey>> keys_;
     bool is_named(std::int64_t position, std::string_view name) const noexcept
     {
@@ -168,5 +189,30 @@ void run_user_passes(clsUserlist& users);
 // Runs stats_machine on every user's list, then userlist_stat_machine: the
 // order the grand totals need. Both passes add, so once per list.
 void run_statistics_passes(clsUserlist& users);
+
+inline clsUserlist::NameKey clsUserlist::NameKey::of(std::string_view name) noexcept
+{
+    NameKey key;
+    const std::size_t size = name.size();
+    if (size > sizeof key.bytes) {
+        key.size = kLong;
+        return key;
+    }
+    if constexpr (std::endian::native == std::endian::little) {
+        // Two words from the name's own bytes (overlapping loads), so no
+        // copy of a length known only at run time.
+        const std::uint64_t low = packed_text(name.substr(0, 8));
+        std::uint64_t high = 0;
+        if (size > 8) {
+            std::memcpy(&high, name.data() + size - 8, 8);
+            high >>= 8 * (16 - size);
+        }
+        high |= std::uint64_t{size} << 56;
+        return std::bit_cast<NameKey>(std::array<std::uint64_t, 2>{low, high});
+    }
+    std::memcpy(key.bytes, name.data(), size);
+    key.size = static_cast<std::uint8_t>(size);
+    return key;
+}
 
 } // namespace brimwold

@@ -88,21 +88,24 @@ TEST(TransferFiler, FilesAsFilingAtOnceWould)
 // when it is asked for ahead is the other, and each keeps its own.
 TEST(TransferFiler, TellsApartNamesWhoseHashesAgree)
 {
-    const auto [first, second] = testing::names_alike_to_the_table("n");
-    const std::vector<Transfer> all{{first, "a", 1, Direction::upload},  {second, "b", 2, Direction::upload},
-                                    {first, "c", 4, Direction::upload},  {second, "d", 8, Direction::upload},
-                                    {second, "e", 16, Direction::upload}, {first, "f", 32, Direction::upload}};
-    for (const TransferFiler::Keeping keeping : {TransferFiler::Keeping::records, TransferFiler::Keeping::figures}) {
-        clsUserlist users;
-        TransferFiler filer(users, keeping, 0);
-        for (const Transfer& t : all) filer.file(t.nickname, values_of(t));
-        filer.flush();
-        run_statistics_passes(users);
-        ASSERT_EQ(users.numUsers(), 2);
-        EXPECT_EQ(users.user_index(0).user(), first);
-        EXPECT_EQ(users.user_index(1).user(), second);
-        EXPECT_EQ(users.user_index(0).filelist().size_UL_Theory(), 1 + 4 + 32);
-        EXPECT_EQ(users.user_index(1).filelist().size_UL_Theory(), 2 + 8 + 16);
+    // Names kept whole in a key and longer ones.
+    for (const std::string stem : {"n", "a nickname longer than fifteen bytes "}) {
+        const auto [first, second] = testing::names_alike_to_the_table(stem);
+        const std::vector<Transfer> all{{first, "a", 1, Direction::upload},  {second, "b", 2, Direction::upload},
+                                        {first, "c", 4, Direction::upload},  {second, "d", 8, Direction::upload},
+                                        {second, "e", 16, Direction::upload}, {first, "f", 32, Direction::upload}};
+        for (const TransferFiler::Keeping keeping : {TransferFiler::Keeping::records, TransferFiler::Keeping::figures}) {
+            clsUserlist users;
+            TransferFiler filer(users, keeping, 0);
+            for (const Transfer& t : all) filer.file(t.nickname, values_of(t));
+            filer.flush();
+            run_statistics_passes(users);
+            ASSERT_EQ(users.numUsers(), 2);
+            EXPECT_EQ(users.user_index(0).user(), first);
+            EXPECT_EQ(users.user_index(1).user(), second);
+            EXPECT_EQ(users.user_index(0).filelist().size_UL_Theory(), 1 + 4 + 32);
+            EXPECT_EQ(users.user_index(1).filelist().size_UL_Theory(), 2 + 8 + 16);
+        }
     }
 }
 

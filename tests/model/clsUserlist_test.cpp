@@ -82,6 +82,15 @@ TEST(clsUserlist, TellsNamesApartWhoseHashesAgree)
         const std::int64_t at = users.userexists(name);
         ASSERT_GE(at, 0) << name.size();
         EXPECT_EQ(users.user_index(at).user(), name);
+        // A name's key names its user and no other.
+        const clsUserlist::NameKey key = clsUserlist::NameKey::of(name);
+        EXPECT_EQ(key.is_long(), name.size() > 15) << name.size();
+        if (!key.is_long()) {
+            EXPECT_EQ(key.name(), name);
+        }
+        for (std::int64_t other = 0; other < users.numUsers(); ++other) {
+            EXPECT_EQ(users.is_user_named(other, key, name), other == at) << name.size() << " at " << other;
+        }
     }
 }
 
