@@ -18,6 +18,8 @@
 
 #include <cerrno>
 #include <charconv>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -451,7 +453,8 @@ void write_skipped_lines(std::ostream& err, const ImportSummary& summary)
 
 } // namespace
 
-int run_report(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool err_is_terminal)
+int run_report(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool err_is_terminal,
+               bool end_process_when_done)
 {
     const ParsedArguments arguments = parse_arguments(args);
     if (!arguments.arguments) {
@@ -535,6 +538,11 @@ int run_report(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     err << grid_texts::import_summary_text(summary).toStdString() << '\n';
     if (parsed->skipped) write_skipped_lines(err, summary);
+    if (end_process_when_done) {
+        err.flush();
+        std::fflush(nullptr);
+        std::_Exit(kReportOk);
+    }
     return kReportOk;
 }
 
