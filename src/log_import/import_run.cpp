@@ -80,22 +80,34 @@ void keep_skipped(LogReadCount& count, std::string_view line, SkipReason reason)
 
 } // namespace
 
-void import_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist, LogReadCount& count,
-                     const CustomLineFormat* custom, LineBytes bytes, TransferFiler* filer)
+namespace {
+
+// A line in the user's own format, filed; false when it is not in it.
+bool import_custom_line(std::string_view line, Direction direction, const CustomLineFormat& custom, CodePage code_page,
+                        clsUserlist& userlist, TransferFiler* filer)
+{
+    std::optional<LogLineFields> fields = custom.read(line, direction, code_page);
+    if (!fields) return false;
+    if (filer) {
+        filer->file_record(fields->nickname, std::move(fields->record));
+    } else {
+        register_transfer(userlist, fields->nickname, std::move(fields->record));
+    }
+    return true;
+}
+
+// import_log_line, made part of each reader's line loop: a call per line
+// costs more than the counting it does.
+BRIMWOLD_ALWAYS_INLINE void import_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist,
+                                        LogReadCount& count, const CustomLineFormat* custom, LineBytes bytes,
+                                        TransferFiler* filer)
 {
     ++count.lines;
     ++count.lines_in_file;
     const CodePage code_page = count.code_page.value_or(CodePage::windows1252);
-    if (custom) {
-        if (std::optional<LogLineFields> fields = custom->read(line, direction_from_word(ulordl), code_page)) {
-            if (filer) {
-                filer->file_record(fields->nickname, std::move(fields->record));
-            } else {
-                register_transfer(userlist, fields->nickname, std::move(fields->record));
-            }
-            ++count.records;
-            return;
-        }
+    if (custom && import_custom_line(line, direction_from_word(ulordl), *custom, code_page, userlist, filer)) {
+        ++count.records;
+        return;
     }
     SkipReason why = SkipReason::none;
     switch (parse_log_line(line, ulordl, userlist, &why, code_page, bytes, filer)) {
@@ -103,6 +115,14 @@ void import_log_line(std::string_view line, std::string_view ulordl, clsUserlist
     case LineOutcome::not_understood: keep_skipped(count, line, why); break;
     case LineOutcome::blank: break;
     }
+}
+
+} // namespace
+
+void import_log_line(std::string_view line, std::string_view ulordl, clsUserlist& userlist, LogReadCount& count,
+                     const CustomLineFormat* custom, LineBytes bytes, TransferFiler* filer)
+{
+    import_line(line, ulordl, userlist, count, custom, bytes, filer);
 }
 
 void import_overlong_line(LogReadCount& count)
@@ -174,14 +194,14 @@ struct ReadStopped {};
 // Takes one line of `file` as a reader does: the first line that is not
 // UTF-8 settles the code page its lines are read in (`known`, when given,
 // or the one the file's lines give).
-void take_line(std::string_view line, bool ascii, std::string_view ulordl, const std::filesystem::path& file,
-               std::optional<CodePage> known, clsUserlist& users, LogReadCount& count, const CustomLineFormat* custom,
-               TransferFiler& filer)
+BRIMWOLD_ALWAYS_INLINE void take_line(std::string_view line, bool ascii, std::string_view ulordl,
+                                      const std::filesystem::path& file, std::optional<CodePage> known, clsUserlist& users,
+                                      LogReadCount& count, const CustomLineFormat* custom, TransferFiler& filer)
 {
     const bool utf8 = ascii || is_valid_utf8(line);
     if (!count.code_page && !utf8) count.code_page = known ? *known : decide_code_page(file);
-    import_log_line(line, ulordl, users, count, custom,
-                    ascii ? LineBytes::ascii : utf8 ? LineBytes::utf8 : LineBytes::not_utf8, &filer);
+    import_line(line, ulordl, users, count, custom, ascii ? LineBytes::ascii : utf8 ? LineBytes::utf8 : LineBytes::not_utf8,
+                &filer);
 }
 
 // Counts the bytes of lines read for a load's progress, and looks at the

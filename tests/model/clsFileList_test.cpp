@@ -153,6 +153,15 @@ TEST(clsFileList, FileListNames)
              Case{"download", "C:\\DC++\\filelists\\bob", false},
              Case{"download", "C:\\MyFileLists\\bob", false},
              Case{"download", "C:\\Downloads\\FileLists", false},
+             // Longer paths, the folder's first byte elsewhere too, the name
+             // across sixteen bytes, and at the end with nothing after it.
+             Case{"download", "FileLists\\bob.txt.and.more", true},
+             Case{"download", "C:\\Fotos\\Family\\Films\\FileLists\\x", true},
+             Case{"download", "D:\\0123456789\\FileLists/x", true},
+             Case{"download", "D:\\0123456789ab\\FileLists\\x", true},
+             Case{"download", "D:\\0123456789abcdefghijklmno\\FileLists\\x", true},
+             Case{"download", "C:\\Share\\Music\\Folder\\FileListsX\\y", false},
+             Case{"download", "C:\\Share\\Music\\Fi\\FileLists", false},
              Case{"download", "a.txt", false},
              Case{"download", "MyList.bz2", false},
          }) {
