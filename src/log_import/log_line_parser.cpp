@@ -706,6 +706,18 @@ BRIMWOLD_ALWAYS_INLINE double quick_digits_value(const char* text, std::size_t s
     return value_of_digits({text + start, count});
 }
 
+// duration_seconds for the duration text[hours, end) of a line, its hours
+// read as quick_digits_value reads digits.
+BRIMWOLD_ALWAYS_INLINE double quick_duration_seconds(const char* text, std::size_t hours, std::size_t end)
+{
+    const auto two_digits = [&](std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
+    double seconds = 0;
+    seconds += quick_digits_value(text, hours, end - 6) * 3600;
+    seconds += two_digits(end - 5) * 60.0;
+    seconds += two_digits(end - 2) * 1.0;
+    return seconds;
+}
+
 // Calls `take` with the parts of a line of the usual shape and returns true;
 // false for any other line. The parts are made once, whole, when the line
 // has been read (no copy, nothing cleared first: they are the hot path).
@@ -736,7 +748,7 @@ bool read_usual_line(std::string_view line, Direction direction, bool utf8, bool
     }
     const std::size_t hours = run_from<is_digit>(text, end - 6, floor);
     if (hours == end - 6 || hours < floor + 2 || !separator_at(text, hours - 2)) return false;
-    const double seconds = duration_seconds({text + hours, end - hours});
+    const double seconds = quick_duration_seconds(text, hours, end);
     end = hours - 2;
     // ", SPEED UNIT", the unit without a blank
     const std::size_t blank = last_blank(line, end);
