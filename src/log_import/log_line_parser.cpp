@@ -769,7 +769,9 @@ bool read_usual_line(std::string_view line, Direction direction, bool utf8, bool
     // Clients that leave the brackets empty log the bytes of the transfer as SIZE.
     const double part_value = part + 1 == end ? size_value : quick_digits_value(text, part, end - 1);
 
-    if (!plausible_numbers(size_value, part_value, speed, seconds)) return false;
+    // Read from digits, none is negative or NaN: plausible_numbers comes
+    // down to the bound (which infinity fails).
+    if (std::max(std::max(size_value, part_value), std::max(speed, seconds)) > kLargestPlausibleNumber) return false;
     SkipReason why = SkipReason::none;
     const std::optional<LineMiddle> middle = split_middle({text + floor, size - 2 - floor}, direction, why);
     if (!middle) return false;
