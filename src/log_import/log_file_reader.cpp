@@ -129,7 +129,9 @@ __attribute__((target("avx2"))) std::size_t next_line_end_avx2(std::string_view 
     return next_line_end(bytes, from, ascii);
 }
 
-const bool kProcessorHasAvx2 = __builtin_cpu_supports("avx2");
+// Asked before main; until then (another file's start-up code) lines are
+// found the narrower way.
+const bool kProcessorHasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2") != 0);
 std::atomic<bool> split_with_avx2{kProcessorHasAvx2};
 #endif
 

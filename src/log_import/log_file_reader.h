@@ -71,8 +71,8 @@ LogPartRead read_log_part(const std::filesystem::path& path, std::uint64_t from,
 LogReadResult read_log_lines(const std::filesystem::path& path, LineHandler on_line,
                              std::function<void()> on_overlong = {});
 
-// Lines are found thirty-two bytes at a time where the processor has AVX2,
-// else sixteen at a time. `allowed` false keeps to the narrower way, so a
+// Line ends are looked for in 32-byte vectors where the processor has AVX2,
+// else in 16-byte ones. `allowed` false keeps to the narrower way, so a
 // test can check both; gives whether the wider way is now taken.
 bool find_line_ends_with_avx2(bool allowed) noexcept;
 
