@@ -154,14 +154,12 @@ std::string system_reason(int error) { return std::error_code(error, std::generi
 
 } // namespace
 
-bool find_line_ends_with_avx2(bool allowed) noexcept
+void find_line_ends_with_avx2(bool allowed) noexcept
 {
 #if BRIMWOLD_SPLIT_WITH_AVX2
     split_with_avx2.store(allowed && kProcessorHasAvx2, std::memory_order_relaxed);
-    return allowed && kProcessorHasAvx2;
 #else
     (void)allowed;
-    return false;
 #endif
 }
 

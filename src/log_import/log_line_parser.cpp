@@ -210,17 +210,23 @@ bool read_sizes(std::string_view field, double& size, double& part)
     return true;
 }
 
-// The seconds of a duration of is_duration's shape, added up as
+// The seconds of `hours` and the "MM:SS" at `minutes`, added up as
 // parse_duration adds them.
+BRIMWOLD_ALWAYS_INLINE double duration_seconds(double hours, const char* minutes)
+{
+    const auto two_digits = [&](std::size_t at) { return (minutes[at] - '0') * 10 + (minutes[at + 1] - '0'); };
+    double seconds = 0;
+    seconds += hours * 3600;
+    seconds += two_digits(0) * 60.0;
+    seconds += two_digits(3) * 1.0;
+    return seconds;
+}
+
+// The seconds of a duration of is_duration's shape.
 BRIMWOLD_ALWAYS_INLINE double duration_seconds(std::string_view duration)
 {
     const std::size_t colon = duration.size() - 6;
-    const auto two_digits = [&](std::size_t at) { return (duration[at] - '0') * 10 + (duration[at + 1] - '0'); };
-    double seconds = 0;
-    seconds += value_of_digits(duration.substr(0, colon)) * 3600;
-    seconds += two_digits(colon + 1) * 60.0;
-    seconds += two_digits(colon + 4) * 1.0;
-    return seconds;
+    return duration_seconds(value_of_digits(duration.substr(0, colon)), duration.data() + colon + 1);
 }
 
 // Where the last "ab" that ends by `end` starts, or npos. Sixteen places at
@@ -706,18 +712,6 @@ BRIMWOLD_ALWAYS_INLINE double quick_digits_value(const char* text, std::size_t s
     return value_of_digits({text + start, count});
 }
 
-// duration_seconds for the duration text[hours, end) of a line, its hours
-// read as quick_digits_value reads digits.
-BRIMWOLD_ALWAYS_INLINE double quick_duration_seconds(const char* text, std::size_t hours, std::size_t end)
-{
-    const auto two_digits = [&](std::size_t at) { return (text[at] - '0') * 10 + (text[at + 1] - '0'); };
-    double seconds = 0;
-    seconds += quick_digits_value(text, hours, end - 6) * 3600;
-    seconds += two_digits(end - 5) * 60.0;
-    seconds += two_digits(end - 2) * 1.0;
-    return seconds;
-}
-
 // Calls `take` with the parts of a line of the usual shape and returns true;
 // false for any other line. The parts are made once, whole, when the line
 // has been read (no copy, nothing cleared first: they are the hot path).
@@ -748,7 +742,8 @@ bool read_usual_line(std::string_view line, Direction direction, bool utf8, bool
     }
     const std::size_t hours = run_from<is_digit>(text, end - 6, floor);
     if (hours == end - 6 || hours < floor + 2 || !separator_at(text, hours - 2)) return false;
-    const double seconds = quick_duration_seconds(text, hours, end);
+    // Its hours read as the sizes are read.
+    const double seconds = duration_seconds(quick_digits_value(text, hours, end - 6), text + end - 5);
     end = hours - 2;
     // ", SPEED UNIT", the unit without a blank
     const std::size_t blank = last_blank(line, end);

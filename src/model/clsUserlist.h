@@ -65,8 +65,7 @@ public:
     // only when it is long).
     bool is_user_named(std::int64_t position, const NameKey& key, std::string_view name) const noexcept
     {
-        if (key.is_long()) return is_named(position, name);
-        return std::memcmp(&keys_[static_cast<std::size_t>(position)], &key, sizeof key) == 0;
+        return is_named(position, key, name);
     }
     // Asks for the memory of the user at `position` (0 .. numUsers-1); then,
     // once that is likely in the cache, for its tallies.
@@ -163,11 +162,14 @@ private:
     std::vector<NameKey, HugePageAllocator<NameKey>> keys_;
     bool is_named(std::int64_t position, std::string_view name) const noexcept
     {
-        const NameKey& key = keys_[static_cast<std::size_t>(position)];
-        if (name.size() > sizeof key.bytes) {
-            return key.size == NameKey::kLong && at(position).user() == name;
-        }
-        return key.size == name.size() && std::memcmp(key.bytes, name.data(), name.size()) == 0;
+        return is_named(position, NameKey::of(name), name);
+    }
+    // Keys of names kept whole are equal when the names are; a long name is
+    // read from the user.
+    bool is_named(std::int64_t position, const NameKey& key, std::string_view name) const noexcept
+    {
+        if (std::memcmp(&keys_[static_cast<std::size_t>(position)], &key, sizeof key) != 0) return false;
+        return !key.is_long() || at(position).user() == name;
     }
 
     std::int64_t count_total_UL_ = 0;
