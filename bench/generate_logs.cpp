@@ -9,7 +9,8 @@
 
 int main(int argc, char** argv)
 {
-    if (argc < 2) {
+    // A folder named like an option is almost surely a mistyped call.
+    if (argc < 2 || argv[1][0] == '-') {
         std::fprintf(stderr, "usage: generate_logs FOLDER [--lines N] [--users N] [--even] [--seed S]\n");
         return 2;
     }
