@@ -3,6 +3,8 @@
 #include "log_import/duration_text.h"
 #include "model/display_escape.h"
 
+#include <algorithm>
+
 namespace brimwold::grid_texts {
 
 using namespace Qt::StringLiterals;
@@ -84,7 +86,14 @@ QString ratio_text(const QString& uploaded_mb, const QString& downloaded_mb, con
     return two_decimals(up / down, locale);
 }
 
-QString shown_name(std::string_view utf8) { return QString::fromStdString(escape_for_display(utf8)); }
+QString shown_name(std::string_view utf8)
+{
+    // Most names are printable ASCII without a backslash, which show as
+    // they are: no escaped copy first.
+    const bool plain = std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= 0x20 && c < 0x7F && c != '\\'; });
+    if (plain) return QString::fromLatin1(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    return QString::fromStdString(escape_for_display(utf8));
+}
 
 QString display_file_name(std::string_view file_name) { return shown_name(name_after_folders(file_name)); }
 
@@ -96,9 +105,10 @@ std::array<double, 2> user_list_bytes(const clsUser& user)
 
 QString user_list_cell(const clsUser& user, int col, const QLocale& locale)
 {
+    if (col == 0) return shown_name(user.user());
+    // The figures only for their columns: a user's tallies lie elsewhere in memory.
     const std::array<double, 2> bytes = user_list_bytes(user);
     switch (col) {
-    case 0: return shown_name(user.user());
     case 1: return megabytes(bytes[0], locale);
     case 2: return megabytes(bytes[1], locale);
     case 3: return two_decimals(bytes[0] / kGigabyte, locale);

@@ -39,10 +39,9 @@ QString UserListRows::text(int item, int col) const
 
 std::optional<double> UserListRows::sortNumber(int item, int col) const
 {
+    if (col != kUploadKeyColumn && col != kDownloadKeyColumn) return std::nullopt;
     const clsFileList& files = users_->user_index(item).filelist();
-    if (col == kUploadKeyColumn) return files.size_UL_Theory();
-    if (col == kDownloadKeyColumn) return files.size_DL_Theory();
-    return std::nullopt;
+    return col == kUploadKeyColumn ? files.size_UL_Theory() : files.size_DL_Theory();
 }
 
 QString UserListRows::longestText(int col) const

@@ -11,7 +11,7 @@ class TextOrderTest : public QObject {
 
 private slots:
     // The ranks order texts exactly as comparing folded QStrings, then the
-    // QStrings themselves, would: across the 8-byte prefix, with embedded
+    // QStrings themselves, would: across both words of the 16-byte prefix, with embedded
     // NULs, prefixes of each other, and units above the surrogates (which
     // UTF-8 would put before a surrogate pair, UTF-16 after).
     void ranksFollowFoldedThenExactUnitOrder()
@@ -19,7 +19,8 @@ private slots:
         std::vector<QString> texts = {
             "track 10.flac", "Track 10.flac", "track 10.flac", "track 1.flac", "TRACK 100", "",
             "a", QString("a") + QChar(0) + "b", QString("a") + QChar(0), "ab", "straße", "STRASSE", "Ärger", "ärger",
-            "zzzzzzzzzzzz1", "zzzzzzzzzzzz", QString::fromUtf16(u"\U0001F600 face"), QString::fromUtf16(u"\uFF21 wide"),
+            "zzzzzzzzzzzz1", "zzzzzzzzzzzz", "Zzzzzzzzzzzzzzzz1", "zzzzzzzzzzzzzzzz", "zzzzzzzzzzzzzzz",
+            QString("zzzzzzzzzzzzzzzz") + QChar(0), "zzzzzzzzzzzzzzzza", "zzzzzzzzzzzzzzzZ", QString::fromUtf16(u"\U0001F600 face"), QString::fromUtf16(u"\uFF21 wide"),
             QString::fromUtf16(u"\uE000 private"), "é", "e", "É", "Σίσυφος", "ΣΊΣΥΦΟΣ", "日本", "日本語",
             QString::fromUtf16(u"\u212A"), "k", "K"}; // the Kelvin sign folds to "k"
         // Every ASCII unit, each folded (or not) as Unicode folds it.

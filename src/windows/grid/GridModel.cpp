@@ -171,16 +171,20 @@ void GridModel::sortRows(int col, bool ascending)
     };
     QHash<QString, Parsed> parsed;
     std::vector<QString> texts;
-    std::vector<int> text_of_row(static_cast<std::size_t>(count), -1);
-    for (int r = 0; r < count; ++r) {
+    texts.reserve(static_cast<std::size_t>(count));
+    std::vector<int> text_of_key(static_cast<std::size_t>(count), -1);
+    // A source's items are read in their own order, which is where they lie
+    // in memory: after a sort the rows' order would read them at random.
+    const bool by_item = source_ && order_.size() == static_cast<std::size_t>(count);
+    for (int i = 0; i < count; ++i) {
         std::optional<double> number;
         QString text;
         if (source_) {
-            const int item = order_[static_cast<std::size_t>(r)];
+            const int item = by_item ? i : order_[static_cast<std::size_t>(i)];
             number = source_->sortNumber(item, col);
             if (!number) text = source_->text(item, col);
         } else {
-            const Cell& cell = cells_[index_of(first + r, col)];
+            const Cell& cell = cells_[index_of(first + i, col)];
             if (cell.has_sort_number) {
                 number = cell.sort_number;
             } else {
@@ -208,12 +212,17 @@ void GridModel::sortRows(int col, bool ascending)
             text_id = static_cast<int>(texts.size());
             texts.push_back(std::move(text));
         }
-        keys[static_cast<std::size_t>(r)] = {number.has_value(), number.value_or(0)};
-        text_of_row[static_cast<std::size_t>(r)] = text_id;
+        keys[static_cast<std::size_t>(i)] = {number.has_value(), number.value_or(0)};
+        text_of_key[static_cast<std::size_t>(i)] = text_id;
     }
     const std::vector<int> ranks = text_ranks(texts);
-    for (std::size_t r = 0; r < text_of_row.size(); ++r) {
-        if (text_of_row[r] >= 0) keys[r].number = ranks[static_cast<std::size_t>(text_of_row[r])];
+    for (std::size_t i = 0; i < text_of_key.size(); ++i) {
+        if (text_of_key[i] >= 0) keys[i].number = ranks[static_cast<std::size_t>(text_of_key[i])];
+    }
+    if (by_item) {
+        std::vector<Key> by_row(keys.size());
+        for (std::size_t r = 0; r < by_row.size(); ++r) by_row[r] = keys[static_cast<std::size_t>(order_[r])];
+        keys = std::move(by_row);
     }
 
     const auto less = [&](int a, int b) {

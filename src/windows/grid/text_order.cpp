@@ -39,14 +39,22 @@ void append_folded(const QString& text, std::string& out)
         append_unit_order_bytes(text.toCaseFolded(), out);
         return;
     }
+    const std::size_t at = out.size();
+    out.resize(at + static_cast<std::size_t>(text.size()));
+    char* to = out.data() + at;
     for (const QChar ch : text) {
         const char16_t u = ch.unicode();
-        out.push_back(static_cast<char>(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u));
+        *to++ = static_cast<char>(u >= 'A' && u <= 'Z' ? u + ('a' - 'A') : u);
     }
 }
 
+// Sixteen bytes: names of a list often share their first eight ("track 01",
+// "user1234"), and each tie would cost a memcmp.
+constexpr std::size_t kPrefixBytes = 16;
+
 struct SortKey {
-    std::uint64_t prefix; // the first 8 bytes, big-endian, zero-padded
+    std::uint64_t high; // the first 16 bytes, big-endian, zero-padded
+    std::uint64_t low;
     std::uint32_t offset;
     std::uint32_t length;
     int text;
@@ -70,17 +78,23 @@ std::vector<int> text_ranks(const std::vector<QString>& texts)
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::size_t offset = folded_bytes.size();
         append_folded(texts[i], folded_bytes);
-        keys[i] = {0, static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(folded_bytes.size() - offset),
+        keys[i] = {0, 0, static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(folded_bytes.size() - offset),
                    static_cast<int>(i)};
     }
-    for (SortKey& key : keys) key.prefix = prefix_of(folded_bytes.data() + key.offset, key.length);
+    for (SortKey& key : keys) {
+        const char* const bytes = folded_bytes.data() + key.offset;
+        key.high = prefix_of(bytes, key.length);
+        key.low = key.length > 8 ? prefix_of(bytes + 8, key.length - 8) : 0;
+    }
 
     // <0, 0, >0 as the folded texts compare.
     const auto compare_folded = [&](const SortKey& a, const SortKey& b) {
-        if (a.prefix != b.prefix) return a.prefix < b.prefix ? -1 : 1;
+        if (a.high != b.high) return a.high < b.high ? -1 : 1;
+        if (a.low != b.low) return a.low < b.low ? -1 : 1;
         const std::uint32_t common = std::min(a.length, b.length);
-        if (common > 8) {
-            const int c = std::memcmp(folded_bytes.data() + a.offset + 8, folded_bytes.data() + b.offset + 8, common - 8);
+        if (common > kPrefixBytes) {
+            const int c = std::memcmp(folded_bytes.data() + a.offset + kPrefixBytes, folded_bytes.data() + b.offset + kPrefixBytes,
+                                      common - kPrefixBytes);
             if (c != 0) return c;
         }
         return a.length == b.length ? 0 : (a.length < b.length ? -1 : 1);
