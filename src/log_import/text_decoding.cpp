@@ -1,8 +1,12 @@
 #include "text_decoding.h"
 
-
+#include <bit>
 #include <cstdint>
 #include <cstring>
+
+#if defined(__SSE2__) || defined(_M_X64)
+#include <emmintrin.h>
+#endif
 
 namespace brimwold {
 
@@ -16,41 +20,59 @@ bool is_valid_utf8(std::string_view bytes) noexcept
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = p + bytes.size();
-    while (p < end) {
-        // ASCII runs are the common case: test eight bytes at a time.
-        while (end - p >= 8) {
+    const auto continues = [](unsigned char c) { return is_continuation(c); };
+    while (true) {
+        // ASCII runs are the common case: passed over sixteen bytes at a
+        // time where the processor has SSE2, eight otherwise, straight to
+        // the first byte that is not ASCII.
+#if defined(__SSE2__) || defined(_M_X64)
+        for (; end - p >= 16; p += 16) {
+            const auto high = static_cast<unsigned>(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
+            if (high != 0) {
+                p += std::countr_zero(high);
+                break;
+            }
+        }
+#endif
+        for (; end - p >= 8; p += 8) {
             std::uint64_t word;
             std::memcpy(&word, p, 8);
-            if (word & 0x8080808080808080ULL) break;
-            p += 8;
+            if constexpr (std::endian::native == std::endian::little) {
+                if (const std::uint64_t high = word & 0x8080808080808080ULL; high != 0) {
+                    p += std::countr_zero(high) / 8;
+                    break;
+                }
+            } else if (word & 0x8080808080808080ULL) {
+                break;
+            }
         }
-        if (p == end) break;
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        std::size_t extra;
-        char32_t min;
-        char32_t cp;
-        if ((c & 0xE0) == 0xC0) {
-            extra = 1, min = 0x80, cp = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            extra = 2, min = 0x800, cp = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            extra = 3, min = 0x10000, cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (static_cast<std::size_t>(end - p) <= extra) return false;
-        for (std::size_t i = 1; i <= extra; ++i) {
-            if (!is_continuation(p[i])) return false;
-            cp = (cp << 6) | (p[i] & 0x3F);
-        }
-        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
-        p += extra + 1;
+        while (p < end && *p < 0x80) ++p;
+        if (p == end) return true;
+        // The well-formed sequences of the Unicode standard (table 3-7): no
+        // overlong form, no surrogate, nothing above U+10FFFF. Characters
+        // that follow one another (a word in Cyrillic) are read in one loop.
+        do {
+            const unsigned char c = *p;
+            const auto left = end - p;
+            if (c < 0xC2) return false; // a continuation byte, or an overlong lead
+            if (c < 0xE0) {
+                if (left < 2 || !continues(p[1])) return false;
+                p += 2;
+            } else if (c < 0xF0) {
+                const unsigned char lowest = c == 0xE0 ? 0xA0 : 0x80;
+                const unsigned char highest = c == 0xED ? 0x9F : 0xBF;
+                if (left < 3 || p[1] < lowest || p[1] > highest || !continues(p[2])) return false;
+                p += 3;
+            } else if (c < 0xF5) {
+                const unsigned char lowest = c == 0xF0 ? 0x90 : 0x80;
+                const unsigned char highest = c == 0xF4 ? 0x8F : 0xBF;
+                if (left < 4 || p[1] < lowest || p[1] > highest || !continues(p[2]) || !continues(p[3])) return false;
+                p += 4;
+            } else {
+                return false;
+            }
+        } while (p < end && *p >= 0x80);
     }
-    return true;
 }
 
 void append_utf8(std::string& out, char32_t cp)

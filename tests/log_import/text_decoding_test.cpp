@@ -20,6 +20,64 @@ TEST(is_valid_utf8, AcceptsOnlyStrictUtf8)
     }
 }
 
+// Decodes code point by code point and checks each value: slow and plain.
+bool decodes_as_utf8(std::string_view bytes)
+{
+    for (std::size_t at = 0; at < bytes.size();) {
+        const auto c = static_cast<unsigned char>(bytes[at]);
+        std::size_t extra = 0;
+        char32_t cp = c;
+        char32_t min = 0;
+        if (c >= 0x80) {
+            if ((c & 0xE0) == 0xC0) {
+                extra = 1, min = 0x80, cp = c & 0x1F;
+            } else if ((c & 0xF0) == 0xE0) {
+                extra = 2, min = 0x800, cp = c & 0x0F;
+            } else if ((c & 0xF8) == 0xF0) {
+                extra = 3, min = 0x10000, cp = c & 0x07;
+            } else {
+                return false;
+            }
+        }
+        if (bytes.size() - at <= extra) return false;
+        for (std::size_t i = 1; i <= extra; ++i) {
+            const auto next = static_cast<unsigned char>(bytes[at + i]);
+            if ((next & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (next & 0x3F);
+        }
+        if (cp < min || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+        at += extra + 1;
+    }
+    return true;
+}
+
+// Every lead byte that is not ASCII, followed by the bytes on either side
+// of each range a following byte is checked against; whole, cut short, and
+// after ASCII runs that end on either side of the eight- and sixteen-byte
+// steps.
+TEST(is_valid_utf8, AgreesWithDecodingOnEveryShortSequence)
+{
+    const unsigned char telling[] = {0x41, 0x7F, 0x80, 0x8F, 0x90, 0x9F, 0xA0, 0xBF, 0xC0};
+    std::string bytes;
+    for (const std::size_t ascii : {0U, 7U, 15U, 17U, 33U}) {
+        for (int lead = 0x80; lead < 0x100; ++lead) {
+            for (const unsigned char second : telling) {
+                for (const unsigned char third : telling) {
+                    for (const unsigned char fourth : telling) {
+                        bytes.assign(ascii, 'a');
+                        bytes += {static_cast<char>(lead), static_cast<char>(second), static_cast<char>(third),
+                                  static_cast<char>(fourth)};
+                        for (std::size_t cut = ascii + 1; cut <= bytes.size(); ++cut) {
+                            const std::string_view text(bytes.data(), cut);
+                            ASSERT_EQ(is_valid_utf8(text), decodes_as_utf8(text)) << testing::PrintToString(std::string(text));
+                        }
+                    }
+                }
+            }
+        }
+    }
+}
+
 TEST(decode_log_field, Utf8KeptElseWindows1252)
 {
     std::string scratch;
