@@ -57,38 +57,7 @@ std::uint64_t clsUserlist::name_hash(std::string_view name) noexcept
     return h;
 }
 
-void clsUserlist::prefetch_slot(std::uint64_t hash) const noexcept
-{
-    prefetch(&slots_[slot_tag(hash) & (slots_.size() - 1)]);
-}
-
-std::int64_t clsUserlist::prefetch_user(std::uint64_t hash) const noexcept
-{
-    const std::size_t mask = slots_.size() - 1;
-    const std::uint32_t tag = slot_tag(hash);
-    std::size_t i = tag & mask;
-    for (int probes = 0; probes < 4; ++probes, i = (i + 1) & mask) {
-        const Slot& slot = slots_[i];
-        if (slot.position_plus_one == 0) return -1;
-        if (slot.hash != tag) continue;
-        // What filing reads: the name's key and the user.
-        const std::int64_t position = static_cast<std::int64_t>(slot.position_plus_one) - 1;
-        prefetch(&keys_[static_cast<std::size_t>(position)]);
-        prefetch_at(position);
-        return position;
-    }
-    return -1;
-}
-
 static_assert(sizeof(clsUser) == 96, "a user stays small");
-
-void clsUserlist::prefetch_at(std::int64_t position) const noexcept
-{
-    // A user spans two cache lines at most.
-    const auto* const user = reinterpret_cast<const char*>(&at(position));
-    prefetch(user);
-    prefetch(user + sizeof(clsUser) - 1);
-}
 
 clsUserlist::clsUserlist() : slots_(kFirstTableSize)
 {
@@ -158,8 +127,7 @@ std::int64_t clsUserlist::add_hashed(std::string_view name, std::uint64_t hash)
     if (hashes_.size() == hashes_.capacity()) hashes_.reserve(std::max<std::size_t>(64, hashes_.capacity() * 2));
     if (keys_.size() == keys_.capacity()) keys_.reserve(std::max<std::size_t>(64, keys_.capacity() * 2));
     const std::int64_t position = count_;
-    auto* const place = std::launder(reinterpret_cast<clsUser*>(blocks_[static_cast<std::size_t>(position / kUsersPerBlock)].get()))
-        + position % kUsersPerBlock;
+    clsUser* const place = place_of(position);
     clsUser* const added = new (place) clsUser(std::string(name));
     added->filelist() = clsFileList(*arenas_.front());
     hashes_.push_back(hash);

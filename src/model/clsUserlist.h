@@ -4,6 +4,7 @@
 
 #include "huge_page_allocator.h"
 #include "packed_text.h"
+#include "prefetch.h"
 #include "record_arena.h"
 
 #include <algorithm>
@@ -43,10 +44,27 @@ public:
     // the place); then find_or_add_user with the hash. The arena every
     // user's records are stored in.
     static std::uint64_t name_hash(std::string_view name) noexcept;
-    void prefetch_slot(std::uint64_t hash) const noexcept;
+    // In line: they are asked for on every line filed.
+    void prefetch_slot(std::uint64_t hash) const noexcept { prefetch(&slots_[slot_tag(hash) & (slots_.size() - 1)]); }
     // Gives the position of the user the hash likely names (-1: none), whom
     // is_user_named then tells for sure.
-    std::int64_t prefetch_user(std::uint64_t hash) const noexcept;
+    std::int64_t prefetch_user(std::uint64_t hash) const noexcept
+    {
+        const std::size_t mask = slots_.size() - 1;
+        const std::uint32_t tag = slot_tag(hash);
+        std::size_t i = tag & mask;
+        for (int probes = 0; probes < 4; ++probes, i = (i + 1) & mask) {
+            const Slot& slot = slots_[i];
+            if (slot.position_plus_one == 0) return -1;
+            if (slot.hash != tag) continue;
+            // What filing reads: the name's key and the user.
+            const std::int64_t position = static_cast<std::int64_t>(slot.position_plus_one) - 1;
+            prefetch(&keys_[static_cast<std::size_t>(position)]);
+            prefetch_at(position);
+            return position;
+        }
+        return -1;
+    }
     bool is_user_named(std::int64_t position, std::string_view name) const noexcept { return is_named(position, name); }
     // A nickname as the list keeps it for lookups: up to 15 bytes in place,
     // zero-padded, its length last; a longer one only marked long. Sixteen
@@ -69,7 +87,13 @@ public:
     }
     // Asks for the memory of the user at `position` (0 .. numUsers-1); then,
     // once that is likely in the cache, for its tallies.
-    void prefetch_at(std::int64_t position) const noexcept;
+    void prefetch_at(std::int64_t position) const noexcept
+    {
+        // A user spans two cache lines at most.
+        const auto* const user = reinterpret_cast<const char*>(&at(position));
+        prefetch(user);
+        prefetch(user + sizeof(clsUser) - 1);
+    }
     void prefetch_tallies_at(std::int64_t position) const noexcept { at(position).filelist().prefetch_tallies(); }
     std::int64_t find_or_add_user(std::string_view aUser, std::uint64_t hash);
     RecordArena& record_arena() noexcept { return *arenas_.front(); }
@@ -129,11 +153,16 @@ private:
     };
     static std::uint32_t slot_tag(std::uint64_t hash) noexcept { return static_cast<std::uint32_t>(hash >> 32); }
 
-    clsUser& at(std::int64_t i) noexcept
+    // The place of the user at `i`, made or to be made there.
+    clsUser* place_of(std::int64_t i) noexcept
     {
-        auto* const users = std::launder(reinterpret_cast<clsUser*>(blocks_[static_cast<std::size_t>(i / kUsersPerBlock)].get()));
-        return users[i % kUsersPerBlock];
+        // Positions are never negative: unsigned division is a few
+        // instructions shorter.
+        const auto position = static_cast<std::uint64_t>(i);
+        constexpr auto kPerBlock = static_cast<std::uint64_t>(kUsersPerBlock);
+        return std::launder(reinterpret_cast<clsUser*>(blocks_[position / kPerBlock].get())) + position % kPerBlock;
     }
+    clsUser& at(std::int64_t i) noexcept { return *place_of(i); }
     const clsUser& at(std::int64_t i) const noexcept { return const_cast<clsUserlist*>(this)->at(i); }
     // Where the name's slot is: its user's, or the empty one it would take.
     std::size_t slot_for(std::string_view name, std::uint64_t hash) const;
