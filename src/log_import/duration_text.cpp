@@ -145,23 +145,52 @@ double parse_duration(std::string_view text)
     return seconds;
 }
 
-std::string format_duration(std::int64_t seconds)
+namespace {
+
+struct DurationParts {
+    bool negative;
+    unsigned long long days, hours, minutes, seconds;
+};
+
+DurationParts duration_parts(std::int64_t seconds) noexcept
 {
     // Work on the magnitude as unsigned so the most negative value cannot overflow.
     const bool negative = seconds < 0;
     const std::uint64_t total = negative ? std::uint64_t{0} - static_cast<std::uint64_t>(seconds)
                                          : static_cast<std::uint64_t>(seconds);
-    const auto s = static_cast<unsigned long long>(total % 60);
-    const auto m = static_cast<unsigned long long>((total % 3600) / 60);
-    const auto h = static_cast<unsigned long long>((total / 3600) % 24);
-    const auto d = static_cast<unsigned long long>(total / 86400);
+    return {negative, total / 86400, (total / 3600) % 24, (total % 3600) / 60, total % 60};
+}
+
+std::size_t decimal_digits(unsigned long long value) noexcept
+{
+    std::size_t digits = 1;
+    for (; value >= 10; value /= 10) ++digits;
+    return digits;
+}
+
+} // namespace
+
+std::string format_duration(std::int64_t seconds)
+{
+    const DurationParts p = duration_parts(seconds);
     char buf[64];
-    if (d == 0) {
-        std::snprintf(buf, sizeof buf, "%s%02llu:%02llu:%02llu", negative ? "-" : "", h, m, s);
+    if (p.days == 0) {
+        std::snprintf(buf, sizeof buf, "%s%02llu:%02llu:%02llu", p.negative ? "-" : "", p.hours, p.minutes, p.seconds);
     } else {
-        std::snprintf(buf, sizeof buf, "%s%llud %llu:%llu:%llu", negative ? "-" : "", d, h, m, s);
+        std::snprintf(buf, sizeof buf, "%s%llud %llu:%llu:%llu", p.negative ? "-" : "", p.days, p.hours, p.minutes,
+                      p.seconds);
     }
     return buf;
+}
+
+std::size_t duration_text_length(std::int64_t seconds) noexcept
+{
+    const DurationParts p = duration_parts(seconds);
+    const std::size_t sign = p.negative ? 1 : 0;
+    if (p.days == 0) return sign + 8; // hh:nn:ss
+    // "Dd H:M:S"
+    return sign + decimal_digits(p.days) + 2 + decimal_digits(p.hours) + 1 + decimal_digits(p.minutes) + 1
+         + decimal_digits(p.seconds);
 }
 
 std::int64_t round_half_even(double value) noexcept

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -19,6 +20,8 @@ double parse_duration(std::string_view text);
 // Seconds as "hh:nn:ss" below one day, "Dd H:M:S" (unpadded) from one day on.
 // Negative values get a "-" before the text of their size.
 std::string format_duration(std::int64_t seconds);
+// The length of format_duration(seconds), counted without writing it.
+std::size_t duration_text_length(std::int64_t seconds) noexcept;
 
 // Nearest whole number, a half going to the even neighbour (89.5 and 90.5
 // both give 90). Values outside the 64-bit range are clamped.

@@ -67,6 +67,7 @@ QString UserListRows::longestText(int col) const
 FileListRows::FileListRows(std::shared_ptr<const clsUserlist> users, const clsFileList& list, Direction direction)
     : users_(std::move(users))
 {
+    records_.reserve(static_cast<std::size_t>(list.filecount()));
     list.for_each_file([&](const clsFileProperties& record) {
         if (record.direction() == direction) records_.push_back(&record);
     });
@@ -93,8 +94,9 @@ QString FileListRows::longestText(int col) const
     for (int item = 0; item < itemCount(); ++item) {
         const clsFileProperties& r = record(item);
         if (col == kTimeTakenColumn) {
-            // The duration text is ASCII: its length is its std::string's.
-            if (format_duration(round_half_even(r.timetaken())).size() <= static_cast<std::size_t>(longest.size())) continue;
+            // The duration text is ASCII: its length is its std::string's,
+            // counted without writing it.
+            if (duration_text_length(round_half_even(r.timetaken())) <= static_cast<std::size_t>(longest.size())) continue;
         } else if (col == kSpeedColumn && plain_numbers) {
             const std::optional<std::size_t> length = plain_speed_length(r.speed());
             if (length && *length <= static_cast<std::size_t>(longest.size())) continue;

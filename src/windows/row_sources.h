@@ -3,6 +3,7 @@
 #include "grid/GridModel.h"
 #include "model/clsUserlist.h"
 #include "model/direction.h"
+#include "model/huge_page_allocator.h"
 
 #include <QLocale>
 
@@ -76,7 +77,9 @@ public:
 
 private:
     std::shared_ptr<const clsUserlist> users_; // keeps the records alive
-    std::vector<const clsFileProperties*> records_;
+    // On huge pages from a megabyte up: a list of 283,000 records would
+    // otherwise fault in over 500 small pages.
+    std::vector<const clsFileProperties*, HugePageAllocator<const clsFileProperties*>> records_;
     QLocale locale_;
 };
 

@@ -49,8 +49,17 @@ TEST(format_duration, ClockBelowADayDaysFromThenOn)
                           Case{90061, "1d 1:1:1"}, Case{183845, "2d 3:4:5"}, Case{-61, "-00:01:01"},
                           Case{4000000000, "46296d 7:6:40"}}) {
         EXPECT_EQ(format_duration(c.seconds), c.text) << c.seconds;
+        EXPECT_EQ(duration_text_length(c.seconds), std::string_view(c.text).size()) << c.seconds;
     }
     EXPECT_EQ(format_duration(std::numeric_limits<std::int64_t>::min()).front(), '-');
+    // The length without the text, across every width of every part.
+    for (const std::int64_t seconds : std::initializer_list<std::int64_t>{1, 86409, 86410, 87000, 122400, 863999, 864000, 8640000,
+                                                                       99999999999, std::numeric_limits<std::int64_t>::max()}) {
+        EXPECT_EQ(duration_text_length(seconds), format_duration(seconds).size()) << seconds;
+        EXPECT_EQ(duration_text_length(-seconds), format_duration(-seconds).size()) << -seconds;
+    }
+    EXPECT_EQ(duration_text_length(std::numeric_limits<std::int64_t>::min()),
+              format_duration(std::numeric_limits<std::int64_t>::min()).size());
 }
 
 TEST(round_half_even, HalvesGoToTheEvenNeighbour)
