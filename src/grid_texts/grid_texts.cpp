@@ -88,10 +88,10 @@ QString ratio_text(const QString& uploaded_mb, const QString& downloaded_mb, con
 
 QString shown_name(std::string_view utf8)
 {
-    // Most names are printable ASCII without a backslash, which show as
-    // they are: no escaped copy first.
-    const bool plain = std::all_of(utf8.begin(), utf8.end(), [](char c) { return c >= 0x20 && c < 0x7F && c != '\\'; });
-    if (plain) return QString::fromLatin1(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    // Most names show as they are: no escaped copy first.
+    if (std::all_of(utf8.begin(), utf8.end(), shows_as_is)) {
+        return QString::fromLatin1(utf8.data(), static_cast<qsizetype>(utf8.size()));
+    }
     return QString::fromStdString(escape_for_display(utf8));
 }
 

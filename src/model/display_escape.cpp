@@ -57,10 +57,9 @@ std::string escape_for_display(std::string_view utf8)
 
 void append_for_display(std::string& out, std::string_view utf8)
 {
-    // Printable ASCII but the backslash comes out as it is: copied in one go
-    // up to the first byte that may need more (most names are all of it).
-    const auto plain = [](char c) { return c >= 0x20 && c < 0x7F && c != '\\'; };
-    const std::size_t clean = static_cast<std::size_t>(std::find_if_not(utf8.begin(), utf8.end(), plain) - utf8.begin());
+    // Copied in one go up to the first byte that may need more (most names
+    // are all of it).
+    const std::size_t clean = static_cast<std::size_t>(std::find_if_not(utf8.begin(), utf8.end(), shows_as_is) - utf8.begin());
     out.append(utf8.substr(0, clean));
     utf8.remove_prefix(clean);
     while (!utf8.empty()) {

@@ -14,5 +14,8 @@ namespace brimwold {
 std::string escape_for_display(std::string_view utf8);
 // The same text appended to `out`.
 void append_for_display(std::string& out, std::string_view utf8);
+// Whether a byte shows as it is: printable ASCII but the backslash. A name
+// made of such bytes only is its own display text.
+constexpr bool shows_as_is(char c) noexcept { return c >= 0x20 && c < 0x7F && c != '\\'; }
 
 } // namespace brimwold

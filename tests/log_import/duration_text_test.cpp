@@ -53,8 +53,9 @@ TEST(format_duration, ClockBelowADayDaysFromThenOn)
     }
     EXPECT_EQ(format_duration(std::numeric_limits<std::int64_t>::min()).front(), '-');
     // The length without the text, across every width of every part.
-    for (const std::int64_t seconds : std::initializer_list<std::int64_t>{1, 86409, 86410, 87000, 122400, 863999, 864000, 8640000,
-                                                                       99999999999, std::numeric_limits<std::int64_t>::max()}) {
+    const std::int64_t widths[] = {1,      86409,   86410,   87000,   122400,
+                                   863999, 864000,  8640000, 99999999999, std::numeric_limits<std::int64_t>::max()};
+    for (const std::int64_t seconds : widths) {
         EXPECT_EQ(duration_text_length(seconds), format_duration(seconds).size()) << seconds;
         EXPECT_EQ(duration_text_length(-seconds), format_duration(-seconds).size()) << -seconds;
     }
