@@ -20,7 +20,6 @@ bool is_valid_utf8(std::string_view bytes) noexcept
 {
     const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
     const auto* const end = p + bytes.size();
-    const auto continues = [](unsigned char c) { return is_continuation(c); };
     while (true) {
         // ASCII runs are the common case: passed over sixteen bytes at a
         // time where the processor has SSE2, eight otherwise, straight to
@@ -56,17 +55,17 @@ bool is_valid_utf8(std::string_view bytes) noexcept
             const auto left = end - p;
             if (c < 0xC2) return false; // a continuation byte, or an overlong lead
             if (c < 0xE0) {
-                if (left < 2 || !continues(p[1])) return false;
+                if (left < 2 || !is_continuation(p[1])) return false;
                 p += 2;
             } else if (c < 0xF0) {
                 const unsigned char lowest = c == 0xE0 ? 0xA0 : 0x80;
                 const unsigned char highest = c == 0xED ? 0x9F : 0xBF;
-                if (left < 3 || p[1] < lowest || p[1] > highest || !continues(p[2])) return false;
+                if (left < 3 || p[1] < lowest || p[1] > highest || !is_continuation(p[2])) return false;
                 p += 3;
             } else if (c < 0xF5) {
                 const unsigned char lowest = c == 0xF0 ? 0x90 : 0x80;
                 const unsigned char highest = c == 0xF4 ? 0x8F : 0xBF;
-                if (left < 4 || p[1] < lowest || p[1] > highest || !continues(p[2]) || !continues(p[3])) return false;
+                if (left < 4 || p[1] < lowest || p[1] > highest || !is_continuation(p[2]) || !is_continuation(p[3])) return false;
                 p += 4;
             } else {
                 return false;

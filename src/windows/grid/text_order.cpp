@@ -53,7 +53,8 @@ void append_folded(const QString& text, std::string& out)
 constexpr std::size_t kPrefixBytes = 16;
 
 struct SortKey {
-    std::uint64_t high; // the first 16 bytes, big-endian, zero-padded
+    // The first 16 bytes, zero-padded, as two big-endian words.
+    std::uint64_t high;
     std::uint64_t low;
     std::uint32_t offset;
     std::uint32_t length;
@@ -78,13 +79,10 @@ std::vector<int> text_ranks(const std::vector<QString>& texts)
     for (std::size_t i = 0; i < texts.size(); ++i) {
         const std::size_t offset = folded_bytes.size();
         append_folded(texts[i], folded_bytes);
-        keys[i] = {0, 0, static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(folded_bytes.size() - offset),
-                   static_cast<int>(i)};
-    }
-    for (SortKey& key : keys) {
-        const char* const bytes = folded_bytes.data() + key.offset;
-        key.high = prefix_of(bytes, key.length);
-        key.low = key.length > 8 ? prefix_of(bytes + 8, key.length - 8) : 0;
+        const std::size_t length = folded_bytes.size() - offset;
+        const char* const bytes = folded_bytes.data() + offset;
+        keys[i] = {prefix_of(bytes, length), length > 8 ? prefix_of(bytes + 8, length - 8) : 0,
+                   static_cast<std::uint32_t>(offset), static_cast<std::uint32_t>(length), static_cast<int>(i)};
     }
 
     // <0, 0, >0 as the folded texts compare.
