@@ -94,8 +94,8 @@ QString FileListRows::longestText(int col) const
     for (int item = 0; item < itemCount(); ++item) {
         const clsFileProperties& r = record(item);
         if (col == kTimeTakenColumn) {
-            // The duration text is ASCII: its length is its std::string's,
-            // counted without writing it.
+            // The duration text is ASCII, a character per byte: its length
+            // is counted without writing it.
             if (duration_text_length(round_half_even(r.timetaken())) <= static_cast<std::size_t>(longest.size())) continue;
         } else if (col == kSpeedColumn && plain_numbers) {
             const std::optional<std::size_t> length = plain_speed_length(r.speed());
