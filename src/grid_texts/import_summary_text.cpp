@@ -76,6 +76,11 @@ QString import_summary_text(const ImportSummary& summary, const QLocale& locale)
                          .arg(direction == Direction::upload ? QStringLiteral("upload") : QStringLiteral("download"),
                               lacks.join(QStringLiteral(", ")));
         }
+        if (!log->custom_format_problem.empty()) {
+            notes << QStringLiteral("the custom %1 format cannot be read (%2); its lines are read with the built-in layouts")
+                         .arg(direction == Direction::upload ? QStringLiteral("upload") : QStringLiteral("download"),
+                              QString::fromStdString(log->custom_format_problem));
+        }
         if (log->code_page && *log->code_page != CodePage::windows1252) {
             notes << QStringLiteral("%1 read in code page %2").arg(log_label(*log, direction)).arg(static_cast<int>(*log->code_page));
         }

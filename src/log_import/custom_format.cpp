@@ -1,146 +1,166 @@
 #include "custom_format.h"
 
 #include "duration_text.h"
+#include "text_decoding.h"
 
 #include <algorithm>
 #include <array>
-#include <regex>
-#include <utility>
+#include <cstring>
 
 namespace brimwold {
 
 namespace {
 
-// What a captured part of the line is.
-enum class Role { year, month, day, hour, minute, file, nickname, size, part, speed, time, tth };
+using Shape = FormatPiece::Shape;
+
+// What a field of the format holds; a piece's tag.
+enum class Role { none = -1, year, month, day, hour, minute, file, nickname, size, part, speed, time, tth };
 constexpr std::size_t kRoles = static_cast<std::size_t>(Role::tth) + 1;
 
-struct VariablePattern {
+struct Variable {
     std::string_view name;
-    std::string_view pattern; // ECMAScript; a capture group when the value is used
-    std::optional<Role> role;
+    Shape shape;
+    std::uint32_t least;
+    Role role;
 };
 
 // The %[...] variables of DC++ 0.790 and later, and those of older clients.
-constexpr std::array<VariablePattern, 20> kVariables{{
-    {"source", "(.*)", Role::file},
-    {"target", "(.*)", Role::file},
-    {"userNI", "(.+?)", Role::nickname},
-    {"user", "(.+?)", Role::nickname},
-    {"userCID", "[A-Z2-7]*", std::nullopt},
-    {"userI4", "[0-9A-Fa-f.:\\[\\]]*", std::nullopt},
-    {"hub", ".*?", std::nullopt},
-    {"hubURL", ".*?", std::nullopt},
-    {"fileSI", "(\\d+)", Role::size},
-    {"size", "(\\d+)", Role::size},
-    {"fileSIactual", "(\\d*)", Role::part},
-    {"fileSIchunk", "(\\d*)", Role::part},
-    {"fileSIsession", "(\\d*)", Role::part},
-    {"chunksize", "(\\d*)", Role::part},
-    {"fileSIshort", ".*?", std::nullopt},
-    {"fileSIactualshort", ".*?", std::nullopt},
-    {"speed", "(.+?)", Role::speed},
-    {"time", "(\\d+:\\d{2}:\\d{2})", Role::time},
-    {"fileTR", "([A-Z2-7]*)", Role::tth},
-    {"filePath", ".*?", std::nullopt},
+constexpr std::array<Variable, 20> kVariables{{
+    {"source", Shape::any_longest, 0, Role::file},
+    {"target", Shape::any_longest, 0, Role::file},
+    {"userNI", Shape::any_shortest, 1, Role::nickname},
+    {"user", Shape::any_shortest, 1, Role::nickname},
+    {"userCID", Shape::base32, 0, Role::none},
+    {"userI4", Shape::address, 0, Role::none},
+    {"hub", Shape::any_shortest, 0, Role::none},
+    {"hubURL", Shape::any_shortest, 0, Role::none},
+    {"fileSI", Shape::digits, 1, Role::size},
+    {"size", Shape::digits, 1, Role::size},
+    {"fileSIactual", Shape::digits, 0, Role::part},
+    {"fileSIchunk", Shape::digits, 0, Role::part},
+    {"fileSIsession", Shape::digits, 0, Role::part},
+    {"chunksize", Shape::digits, 0, Role::part},
+    {"fileSIshort", Shape::any_shortest, 0, Role::none},
+    {"fileSIactualshort", Shape::any_shortest, 0, Role::none},
+    {"speed", Shape::any_shortest, 1, Role::speed},
+    {"time", Shape::duration, 0, Role::time},
+    {"fileTR", Shape::base32, 0, Role::tth},
+    {"filePath", Shape::any_shortest, 0, Role::none},
 }};
 
-std::string escaped(char c)
-{
-    static constexpr std::string_view kSpecial = "\\^$.|?*+()[]{}/";
-    return kSpecial.find(c) == std::string_view::npos ? std::string(1, c) : std::string{'\\', c};
-}
-
-} // namespace
-
-struct CustomLineFormat::Matcher {
-    std::regex pattern;
-    std::vector<Role> roles; // of the capture groups, in order
+struct Compiled {
+    std::vector<FormatPiece> pieces;
+    std::vector<std::string> missing;
+    std::string problem;
 };
 
-CustomLineFormat::CustomLineFormat(std::string_view format)
+Compiled compile(std::string_view format)
 {
-    auto matcher = std::make_unique<Matcher>();
-    std::string pattern;
-    std::string literal;
-    const auto end_literal = [&] {
-        if (!literal.empty()) literals_.push_back(std::exchange(literal, {}));
+    Compiled compiled;
+    if (format.size() > CustomLineFormat::kLongestFormat) {
+        compiled.problem = "it is longer than 64 KiB";
+        return compiled;
+    }
+    std::vector<FormatPiece>& pieces = compiled.pieces;
+    std::vector<std::string> names; // of each piece, as the format writes it
+    const auto add_text = [&](std::string_view text) {
+        if (!pieces.empty() && pieces.back().shape == Shape::text) {
+            pieces.back().text += text;
+            return;
+        }
+        pieces.push_back({Shape::text, 0, std::string(text), -1});
+        names.emplace_back();
+    };
+    const auto add_field = [&](Shape shape, std::uint32_t least, Role role, std::string_view name) {
+        pieces.push_back({shape, least, {}, static_cast<int>(role)});
+        names.emplace_back(name);
     };
     for (std::size_t i = 0; i < format.size(); ++i) {
         if (format[i] != '%' || i + 1 == format.size()) {
-            pattern += escaped(format[i]);
-            literal += format[i];
+            add_text(format.substr(i, 1));
             continue;
         }
-        end_literal();
         const char next = format[++i];
         if (next == '[') {
             const std::size_t close = format.find(']', i);
             if (close == std::string_view::npos) { // no variable after all
-                pattern += escaped('%') + escaped('[');
+                add_text("%[");
                 continue;
             }
             const std::string_view name = format.substr(i + 1, close - i - 1);
+            const std::string_view written = format.substr(i - 1, close - i + 2);
             i = close;
             const auto known = std::find_if(kVariables.begin(), kVariables.end(),
-                                            [&](const VariablePattern& v) { return v.name == name; });
+                                            [&](const Variable& v) { return v.name == name; });
             if (known == kVariables.end()) continue; // the client writes an unknown variable as nothing
-            pattern += known->pattern;
-            if (known->role) matcher->roles.push_back(*known->role);
+            add_field(known->shape, known->least, known->role, written);
             continue;
         }
+        const std::string_view written = format.substr(i - 1, 2);
         switch (next) {
-        case 'Y': pattern += "(\\d{4})"; matcher->roles.push_back(Role::year); break;
-        case 'm': pattern += "(\\d{2})"; matcher->roles.push_back(Role::month); break;
-        case 'd': pattern += "(\\d{2})"; matcher->roles.push_back(Role::day); break;
-        case 'H': pattern += "(\\d{2})"; matcher->roles.push_back(Role::hour); break;
-        case 'M': pattern += "(\\d{2})"; matcher->roles.push_back(Role::minute); break;
-        case 'S': case 'y': pattern += "\\d{2}"; break;
-        case '%': pattern += escaped('%'); break;
-        default: pattern += ".*?"; break; // names of days and months, time zones ...
+        case 'Y': add_field(Shape::fixed_digits, 4, Role::year, written); break;
+        case 'm': add_field(Shape::fixed_digits, 2, Role::month, written); break;
+        case 'd': add_field(Shape::fixed_digits, 2, Role::day, written); break;
+        case 'H': add_field(Shape::fixed_digits, 2, Role::hour, written); break;
+        case 'M': add_field(Shape::fixed_digits, 2, Role::minute, written); break;
+        case 'S': case 'y': add_field(Shape::fixed_digits, 2, Role::none, written); break;
+        case '%': add_text("%"); break;
+        default: add_field(Shape::any_shortest, 0, Role::none, written); break; // names of days and months, time zones ...
         }
     }
-    end_literal();
-    const auto has = [&](Role role) { return std::find(matcher->roles.begin(), matcher->roles.end(), role) != matcher->roles.end(); };
-    if (!has(Role::size)) missing_.emplace_back("%[fileSI]");
-    if (!has(Role::nickname)) missing_.emplace_back("%[userNI]");
-    if (!has(Role::time)) missing_.emplace_back("%[time]");
-    if (!missing_.empty()) return;
-    matcher->pattern = std::regex(pattern, std::regex::ECMAScript | std::regex::optimize);
-    matcher_ = std::move(matcher);
+
+    const auto has = [&](Role role) {
+        return std::any_of(pieces.begin(), pieces.end(), [&](const FormatPiece& p) { return p.tag == static_cast<int>(role); });
+    };
+    if (!has(Role::size)) compiled.missing.emplace_back("%[fileSI]");
+    if (!has(Role::nickname)) compiled.missing.emplace_back("%[userNI]");
+    if (!has(Role::time)) compiled.missing.emplace_back("%[time]");
+    if (!compiled.missing.empty()) return compiled;
+
+    const auto fields = static_cast<std::size_t>(
+        std::count_if(pieces.begin(), pieces.end(), [](const FormatPiece& p) { return p.shape != Shape::text; }));
+    if (fields > CustomLineFormat::kMostVariables) {
+        compiled.problem = "it has " + std::to_string(fields) + " variables, more than the "
+                         + std::to_string(CustomLineFormat::kMostVariables) + " read";
+        return compiled;
+    }
+    // Two fields side by side can be told apart only when the first takes
+    // bytes of one kind (digits, a hash or client id), which the next does
+    // not begin with or which the search tries back from.
+    for (std::size_t i = 0; i + 1 < pieces.size(); ++i) {
+        if (pieces[i].shape == Shape::text || pieces[i + 1].shape == Shape::text) continue;
+        if (has_fixed_shape(pieces[i].shape)) continue;
+        compiled.problem = names[i] + " and " + names[i + 1]
+                         + " stand side by side with no text between them, so where one ends cannot be told";
+        return compiled;
+    }
+    return compiled;
 }
 
-CustomLineFormat::~CustomLineFormat() = default;
-CustomLineFormat::CustomLineFormat(CustomLineFormat&&) noexcept = default;
-CustomLineFormat& CustomLineFormat::operator=(CustomLineFormat&&) noexcept = default;
+} // namespace
 
-std::optional<LogLineFields> CustomLineFormat::read(std::string_view line, Direction direction, CodePage code_page) const
+CustomLineFormat::CustomLineFormat(std::string_view format) : matcher_(std::vector<FormatPiece>{})
 {
-    if (!matcher_ || direction == Direction::none || line.size() > kLongestCustomLine) return std::nullopt;
-    // A line without the format's fixed texts, in order, is none of its lines.
-    std::size_t from = 0;
-    for (const std::string& literal : literals_) {
-        const std::size_t at = line.find(literal, from);
-        if (at == std::string_view::npos) return std::nullopt;
-        from = at + literal.size();
-    }
-    std::match_results<std::string_view::const_iterator> match;
-    try {
-        if (!std::regex_match(line.begin(), line.end(), match, matcher_->pattern)) return std::nullopt;
-    } catch (const std::regex_error&) { // too complex for the matcher: not one of its lines
-        return std::nullopt;
-    }
+    Compiled compiled = compile(format);
+    missing_ = std::move(compiled.missing);
+    problem_ = std::move(compiled.problem);
+    usable_ = missing_.empty() && problem_.empty();
+    if (usable_) matcher_ = LineFormatMatcher(std::move(compiled.pieces));
+}
 
+std::optional<TransferParts> CustomLineFormat::read_parts(std::string_view line, CustomLineScratch& scratch) const
+{
+    if (!usable_ || !matcher_.match(line, scratch.ends)) return std::nullopt;
     std::string_view values[kRoles] = {};
     bool seen[kRoles] = {};
-    for (std::size_t group = 0; group < matcher_->roles.size(); ++group) {
-        const auto role = static_cast<std::size_t>(matcher_->roles[group]);
+    const std::vector<FormatPiece>& pieces = matcher_.pieces();
+    for (std::size_t i = 0; i < pieces.size(); ++i) {
+        if (pieces[i].tag < 0) continue;
+        const auto role = static_cast<std::size_t>(pieces[i].tag);
         if (seen[role]) continue; // a variable written twice: the first counts
         seen[role] = true;
-        const auto& sub = match[group + 1];
-        if (sub.matched) {
-            values[role] = line.substr(static_cast<std::size_t>(sub.first - line.begin()), static_cast<std::size_t>(sub.length()));
-        }
+        const std::size_t from = i == 0 ? 0 : scratch.ends[i - 1];
+        values[role] = line.substr(from, scratch.ends[i] - from);
     }
     const auto value = [&](Role role) { return values[static_cast<std::size_t>(role)]; };
     if (value(Role::nickname).empty()) return std::nullopt;
@@ -154,17 +174,32 @@ std::optional<LogLineFields> CustomLineFormat::read(std::string_view line, Direc
     if (value(Role::tth).find_first_not_of('A') != std::string_view::npos) parts.tth = value(Role::tth);
     parts.part = value(Role::part).empty() ? parts.size : leading_number(value(Role::part));
     if (!has_plausible_numbers(parts)) return std::nullopt;
-    std::string date;
-    if (!value(Role::year).empty() && !value(Role::month).empty() && !value(Role::day).empty()) {
-        date.append(value(Role::year)).append(1, '-').append(value(Role::month)).append(1, '-').append(value(Role::day));
+    // The date and time fields are all digits, of four and two.
+    if (seen[static_cast<std::size_t>(Role::year)] && seen[static_cast<std::size_t>(Role::month)]
+        && seen[static_cast<std::size_t>(Role::day)]) {
+        std::memcpy(scratch.date, value(Role::year).data(), 4);
+        scratch.date[4] = '-';
+        std::memcpy(scratch.date + 5, value(Role::month).data(), 2);
+        scratch.date[7] = '-';
+        std::memcpy(scratch.date + 8, value(Role::day).data(), 2);
+        parts.date = std::string_view(scratch.date, sizeof scratch.date);
     }
-    std::string time;
-    if (!value(Role::hour).empty() && !value(Role::minute).empty()) {
-        time.append(value(Role::hour)).append(1, ':').append(value(Role::minute));
+    if (seen[static_cast<std::size_t>(Role::hour)] && seen[static_cast<std::size_t>(Role::minute)]) {
+        std::memcpy(scratch.time, value(Role::hour).data(), 2);
+        scratch.time[2] = ':';
+        std::memcpy(scratch.time + 3, value(Role::minute).data(), 2);
+        parts.time = std::string_view(scratch.time, sizeof scratch.time);
     }
-    parts.date = date;
-    parts.time = time;
-    return make_transfer(parts, direction, code_page);
+    return parts;
+}
+
+std::optional<LogLineFields> CustomLineFormat::read(std::string_view line, Direction direction, CodePage code_page) const
+{
+    if (direction == Direction::none) return std::nullopt;
+    CustomLineScratch scratch;
+    const std::optional<TransferParts> parts = read_parts(line, scratch);
+    if (!parts) return std::nullopt;
+    return make_transfer(*parts, direction, code_page);
 }
 
 } // namespace brimwold

@@ -1,9 +1,10 @@
 #pragma once
 
 #include "code_pages.h"
+#include "format_matcher.h"
 #include "log_line_parser.h"
 
-#include <memory>
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -11,36 +12,52 @@
 
 namespace brimwold {
 
+// What a read of one line in a custom format needs besides the line: kept
+// by the caller and reused, so reading a line allocates nothing.
+struct CustomLineScratch {
+    std::vector<std::uint32_t> ends;
+    char date[10] = {}; // "YYYY-MM-DD"
+    char time[5] = {};  // "HH:MM"
+};
+
 // A line format the user set in the client (LogFormatPostUpload or
 // LogFormatPostDownload): text with strftime variables (%Y %m %d %H %M %S
-// and others) and %[name] variables, turned once into a matcher for the
-// lines it writes.
+// and others) and %[name] variables, compiled once into fixed texts and
+// typed fields.
 class CustomLineFormat {
 public:
+    // Longer formats, or ones with more variables, are set aside: no client
+    // default comes near either.
+    static constexpr std::size_t kLongestFormat = 64 * 1024;
+    static constexpr std::size_t kMostVariables = 64;
+
     explicit CustomLineFormat(std::string_view format);
-    ~CustomLineFormat();
-    CustomLineFormat(CustomLineFormat&&) noexcept;
-    CustomLineFormat& operator=(CustomLineFormat&&) noexcept;
 
     // The variables the statistics need and the format lacks ("%[fileSI]",
     // "%[userNI]", "%[time]"); the format is used only without any.
     const std::vector<std::string>& missing() const noexcept { return missing_; }
+    // Why the format cannot be read, when it has every variable needed
+    // ("%[userNI] and %a have no text between them ..."); empty when it can.
+    const std::string& problem() const noexcept { return problem_; }
+    bool usable() const noexcept { return usable_; }
+    // The texts and fields it was compiled into; none when it is not usable.
+    const std::vector<FormatPiece>& pieces() const noexcept { return matcher_.pieces(); }
 
-    // The line taken apart by the format; nothing when it does not match
-    // (such lines are left to the built-in layouts). Longer lines than
-    // kLongestCustomLine are never matched.
+    // The parts of a line of the format, texts as the line's bytes (the
+    // date and time in `scratch`); nothing when it is not one of its lines
+    // or gives no nickname or an implausible number.
+    std::optional<TransferParts> read_parts(std::string_view line, CustomLineScratch& scratch) const;
+
+    // The line taken apart, its texts decoded: nothing when it does not
+    // match (such lines are left to the built-in layouts).
     std::optional<LogLineFields> read(std::string_view line, Direction direction,
                                       CodePage code_page = CodePage::windows1252) const;
 
 private:
-    struct Matcher;
-    std::unique_ptr<Matcher> matcher_;
-    std::vector<std::string> literals_; // the format's fixed texts, in order: a quick first test
+    LineFormatMatcher matcher_;
     std::vector<std::string> missing_;
+    std::string problem_;
+    bool usable_ = false;
 };
-
-// std::regex backtracks: its time on a line that nearly matches grows with the
-// cube of the line's length, so longer lines are left to the built-in layouts.
-inline constexpr std::size_t kLongestCustomLine = 1024;
 
 } // namespace brimwold

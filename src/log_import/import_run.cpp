@@ -84,15 +84,14 @@ namespace {
 
 // A line in the user's own format, filed; false when it is not in it.
 bool import_custom_line(std::string_view line, Direction direction, const CustomLineFormat& custom, CodePage code_page,
-                        clsUserlist& userlist, TransferFiler* filer)
+                        LineBytes bytes, clsUserlist& userlist, TransferFiler* filer)
 {
-    std::optional<LogLineFields> fields = custom.read(line, direction, code_page);
-    if (!fields) return false;
-    if (filer) {
-        filer->file_record(fields->nickname, std::move(fields->record));
-    } else {
-        register_transfer(userlist, fields->nickname, std::move(fields->record));
-    }
+    if (direction == Direction::none) return false;
+    thread_local CustomLineScratch scratch;
+    const std::optional<TransferParts> parts = custom.read_parts(line, scratch);
+    if (!parts) return false;
+    const bool utf8 = bytes == LineBytes::unchecked ? is_valid_utf8(line) : bytes != LineBytes::not_utf8;
+    file_parts(*parts, direction, utf8, code_page, userlist, filer);
     return true;
 }
 
@@ -105,7 +104,7 @@ BRIMWOLD_ALWAYS_INLINE void import_line(std::string_view line, std::string_view 
     ++count.lines;
     ++count.lines_in_file;
     const CodePage code_page = count.code_page.value_or(CodePage::windows1252);
-    if (custom && import_custom_line(line, direction_from_word(ulordl), *custom, code_page, userlist, filer)) {
+    if (custom && import_custom_line(line, direction_from_word(ulordl), *custom, code_page, bytes, userlist, filer)) {
         ++count.records;
         return;
     }
@@ -141,7 +140,8 @@ std::optional<CustomLineFormat> custom_format(std::string_view ulordl, const Imp
     if (!text) return std::nullopt;
     CustomLineFormat format(*text);
     count.custom_format_lacks = format.missing();
-    if (!format.missing().empty()) return std::nullopt;
+    count.custom_format_problem = format.problem();
+    if (!format.usable()) return std::nullopt;
     return format;
 }
 

@@ -74,6 +74,8 @@ struct LogReadCount {
     // The variables a custom line format set for this direction lacks; the
     // format is then not used.
     std::vector<std::string> custom_format_lacks;
+    // Why a custom line format that has them cannot be read; empty when it can.
+    std::string custom_format_problem;
     // The code page its lines that are not UTF-8 were read in; nothing when
     // every line was UTF-8.
     std::optional<CodePage> code_page;

@@ -907,25 +907,7 @@ LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUs
     SkipReason reason = SkipReason::none;
     const bool utf8 =
         bytes == LineBytes::unchecked ? is_valid_utf8(line) : bytes == LineBytes::utf8 || bytes == LineBytes::ascii;
-    // Filed straight from the line's bytes: no record or name is built on
-    // the way.
-    const auto file = [&](const TransferParts& parts) {
-        // Each thread reading a log has its own scratch.
-        thread_local std::string nickname_scratch;
-        thread_local std::string name_scratch;
-        // Fields end at ASCII landmarks, so those of a UTF-8 line are UTF-8.
-        const std::string_view nickname =
-            utf8 ? parts.nickname : decode_log_field(parts.nickname, nickname_scratch, code_page);
-        const std::string_view file_name =
-            utf8 ? parts.file_name : decode_log_field(parts.file_name, name_scratch, code_page);
-        const TransferValues values{file_name,   parts.date,  parts.time,    parts.size, parts.part,
-                                    parts.speed, parts.seconds, direction, parts.tth};
-        if (filer) {
-            filer->file(nickname, values);
-        } else {
-            file_transfer(userlist, nickname, values);
-        }
-    };
+    const auto file = [&](const TransferParts& parts) { file_parts(parts, direction, utf8, code_page, userlist, filer); };
     if (take_apart(line, direction, reason, utf8, bytes == LineBytes::ascii, file)) {
         if (why) *why = SkipReason::none;
         return LineOutcome::registered;
@@ -942,6 +924,24 @@ LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUs
         register_transfer(userlist, fields->nickname, std::move(fields->record));
     }
     return LineOutcome::registered;
+}
+
+void file_parts(const TransferParts& parts, Direction direction, bool utf8, CodePage code_page, clsUserlist& userlist,
+                TransferFiler* filer)
+{
+    // Each thread reading a log has its own scratch.
+    thread_local std::string nickname_scratch;
+    thread_local std::string name_scratch;
+    // Fields end at ASCII landmarks, so those of a UTF-8 line are UTF-8.
+    const std::string_view nickname = utf8 ? parts.nickname : decode_log_field(parts.nickname, nickname_scratch, code_page);
+    const std::string_view file_name = utf8 ? parts.file_name : decode_log_field(parts.file_name, name_scratch, code_page);
+    const TransferValues values{file_name,   parts.date,    parts.time, parts.size, parts.part,
+                                parts.speed, parts.seconds, direction,  parts.tth};
+    if (filer) {
+        filer->file(nickname, values);
+    } else {
+        file_transfer(userlist, nickname, values);
+    }
 }
 
 const clsFileProperties& file_transfer(clsUserlist& userlist, std::string_view nickname, const TransferValues& values)

@@ -109,6 +109,12 @@ LineOutcome parse_log_line(std::string_view line, std::string_view ulordl, clsUs
                           SkipReason* why = nullptr, CodePage code_page = CodePage::windows1252,
                           LineBytes bytes = LineBytes::unchecked, TransferFiler* filer = nullptr);
 
+// Files the transfer of `parts` (the line's bytes, `utf8` or to be read in
+// `code_page`) straight from them, through `filer` when given: no record or
+// name is built on the way.
+void file_parts(const TransferParts& parts, Direction direction, bool utf8, CodePage code_page, clsUserlist& userlist,
+                TransferFiler* filer);
+
 // Files `record` under `nickname`, adding the user on first sight, and
 // returns the stored record; the nickname is looked up once.
 const clsFileProperties& register_transfer(clsUserlist& userlist, std::string_view nickname, clsFileProperties&& record);

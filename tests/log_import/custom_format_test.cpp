@@ -66,7 +66,11 @@ TEST(CustomLineFormat, LinesItDoesNotMatchAndFormatsThatLackAField)
     EXPECT_FALSE(format.read("2024-01-02 03:04: a from b, twelve, 0:00:01", Direction::download));
     EXPECT_FALSE(format.read("2024-01-02 03:04: a from , 12, 0:00:01", Direction::download));
     EXPECT_FALSE(format.read("2024-01-02 03:04: a from b, 99999999999999999999, 0:00:01", Direction::download));
-    EXPECT_FALSE(format.read("2024-01-02 03:04: " + std::string(3000, 'a') + " from b, 12, 0:00:01", Direction::download));
+    // Lines of any length are read.
+    const std::optional<LogLineFields> long_line =
+        format.read("2024-01-02 03:04: " + std::string(300000, 'a') + " from b, 12, 0:00:01", Direction::download);
+    ASSERT_TRUE(long_line);
+    EXPECT_EQ(long_line->record.FileName().size(), 300000U);
     EXPECT_TRUE(format.read("2024-01-02 03:04: a from b, 12, 0:00:01", Direction::download));
 
     struct Case {

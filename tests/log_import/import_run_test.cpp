@@ -30,7 +30,9 @@ const std::string kDownloads = crlf_lines({
 });
 
 struct ImportRun {
-    bool result;
+    ImportRun() = default;
+    explicit ImportRun(ScriptedPrompts answers) : prompts(std::move(answers)) {}
+    bool result = false;
     clsUserlist users;
     ImportSummary summary;
     ScriptedPrompts prompts;
@@ -81,7 +83,7 @@ TEST(import_logs, MissingLogs)
         const TempFolder folder;
         if (c.uploads) folder.write("Uploads.log", kUploads);
         if (c.downloads) folder.write("Downloads.log", kDownloads);
-        ImportRun r{false, {}, {}, ScriptedPrompts(c.answers)};
+        ImportRun r(ScriptedPrompts(c.answers));
         run(r, folder);
         EXPECT_EQ(r.result, c.result) << c.name;
         EXPECT_EQ(r.prompts.boxes(), c.boxes) << c.name;
@@ -147,7 +149,7 @@ TEST(import_logs, FifoCountsAsMissingAndNeverHangs)
     const TempFolder folder;
     ASSERT_EQ(mkfifo((folder.path() / "Uploads.log").c_str(), 0600), 0);
     folder.write("Downloads.log", kDownloads);
-    ImportRun r{false, {}, {}, ScriptedPrompts({true})};
+    ImportRun r(ScriptedPrompts({true}));
     run(r, folder);
     EXPECT_TRUE(r.result);
     EXPECT_EQ(r.prompts.boxes(), std::vector<ImportBox>{ImportBox::uploads_missing});
@@ -290,7 +292,7 @@ TEST(import_logs, OneLogPerPeriod)
     folder.write("Uploads-2023-01.log", crlf_lines({"2023-01-01 10:00: a.avi uploaded to Ann, 1000000 (1000000), 1.00 kB/s, 0:00:01"}));
     folder.write("Uploads-2023-03.log", crlf_lines({"junk", "2023-03-01 10:00: c.avi uploaded to Bob, 3000000 (3000000), 1.00 kB/s, 0:00:01"}));
     folder.write("Finished_downloads.log", kDownloads);
-    ImportRun r{false, {}, {}, ScriptedPrompts({true})};
+    ImportRun r(ScriptedPrompts({true}));
     run(r, folder);
     EXPECT_TRUE(r.result);
     EXPECT_EQ(r.prompts.boxes(), std::vector<ImportBox>{ImportBox::downloads_missing});
@@ -340,7 +342,7 @@ TEST(import_logs, NamesThatAreNotText)
 #endif
     std::ofstream(odd) << "x";
     if (!std::filesystem::exists(odd)) GTEST_SKIP() << "this file system takes no such name";
-    ImportRun r{false, {}, {}, ScriptedPrompts({true})};
+    ImportRun r(ScriptedPrompts({true}));
     EXPECT_NO_THROW(run(r, folder));
     EXPECT_TRUE(r.result);
     EXPECT_EQ(r.prompts.boxes(), std::vector<ImportBox>{ImportBox::uploads_missing});
