@@ -1,5 +1,7 @@
-// bench/generate_logs FOLDER [--lines N] [--users N] [--even] [--seed S]
-// Writes Uploads.log and Downloads.log like real ones into FOLDER.
+// bench/generate_logs FOLDER [--lines N] [--users N] [--even] [--seed S] [--today-english [--client-settings]]
+// Writes Uploads.log and Downloads.log like real ones into FOLDER; with
+// --client-settings a DCPlusPlus.xml that sets today's layout as the user's
+// own format.
 
 #include "log_generator.h"
 
@@ -11,7 +13,8 @@ int main(int argc, char** argv)
 {
     // A folder named like an option is almost surely a mistyped call.
     if (argc < 2 || argv[1][0] == '-') {
-        std::fprintf(stderr, "usage: generate_logs FOLDER [--lines N] [--users N] [--even] [--seed S]\n");
+        std::fprintf(stderr, "usage: generate_logs FOLDER [--lines N] [--users N] [--even] [--seed S] "
+                             "[--today-english [--client-settings]]\n");
         return 2;
     }
     brimwold::bench::GeneratorOptions options;
@@ -24,6 +27,10 @@ int main(int argc, char** argv)
             options.users = std::atoi(argv[++i]);
         } else if (arg == "--seed" && has_value) {
             options.seed = static_cast<std::uint32_t>(std::atol(argv[++i]));
+        } else if (arg == "--today-english") {
+            options.today_english_only = true;
+        } else if (arg == "--client-settings") {
+            options.client_settings = true;
         } else if (arg == "--even") {
             options.even_users = true;
         } else {

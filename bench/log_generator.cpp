@@ -36,7 +36,8 @@ public:
 
     std::string line(bool upload, bool today)
     {
-        const Language& language = kLanguages[below(10) == 0 ? 1 + below(3) : 0];
+        const bool foreign = below(10) == 0 && !options_.today_english_only;
+        const Language& language = kLanguages[foreign ? 1 + below(3) : 0];
         std::string text;
         text.reserve(160);
         append_prefix(text);
@@ -139,10 +140,17 @@ std::int64_t generate_logs(const std::filesystem::path& folder, const GeneratorO
     for (const bool upload : {true, false}) {
         std::ofstream out(folder / (upload ? "Uploads.log" : "Downloads.log"), std::ios::binary);
         for (std::int64_t i = 0; i < options.lines / 2; ++i) {
-            const std::string line = maker.line(upload, i % 2 == 1);
+            const std::string line = maker.line(upload, options.today_english_only || i % 2 == 1);
             out << line << "\r\n";
             bytes += static_cast<std::int64_t>(line.size()) + 2;
         }
+    }
+    if (options.client_settings) {
+        std::ofstream out(folder / "DCPlusPlus.xml", std::ios::binary);
+        out << "<?xml version=\"1.0\" encoding=\"utf-8\" standalone=\"yes\"?>\r\n<DCPlusPlus>\r\n\t<Settings>\r\n"
+            << "\t\t<LogFormatPostUpload type=\"string\">" << kTodayUploadFormat << "</LogFormatPostUpload>\r\n"
+            << "\t\t<LogFormatPostDownload type=\"string\">" << kTodayDownloadFormat << "</LogFormatPostDownload>\r\n"
+            << "\t</Settings>\r\n</DCPlusPlus>\r\n";
     }
     return bytes;
 }

@@ -15,7 +15,18 @@ struct GeneratorOptions {
     int users = 5000;
     bool even_users = false;
     std::uint32_t seed = 42;
+    // Every line in today's layout and English words, and a client settings
+    // file beside the logs that sets that layout as the user's own format.
+    bool today_english_only = false;
+    bool client_settings = false;
 };
+
+// The line formats of today's layout that the settings file sets.
+inline constexpr const char* kTodayUploadFormat =
+    "%Y-%m-%d %H:%M: %[source] uploaded to %[userNI] (%[userCID]), %[fileSI] (%[fileSIactual]), %[speed], %[time], %[fileTR]";
+inline constexpr const char* kTodayDownloadFormat =
+    "%Y-%m-%d %H:%M: %[target] downloaded from %[userNI] (%[userCID]), %[fileSI] (%[fileSIactual]), %[speed], %[time], "
+    "%[fileTR]";
 
 // Writes Uploads.log and Downloads.log into `folder` (which must exist);
 // returns the bytes written.

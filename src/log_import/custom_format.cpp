@@ -137,6 +137,32 @@ Compiled compile(std::string_view format)
     return compiled;
 }
 
+// What upload lines carry where a hash would be, compared at once.
+constexpr std::string_view kNoHash = "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";
+
+// The value of a field of digits, as leading_number reads it: up to 19
+// digits are exact in 64 bits and rounded once to a double, as from_chars
+// rounds their text.
+double digits_number(std::string_view digits)
+{
+    if (digits.size() > 19) return leading_number(digits);
+    std::uint64_t value = 0;
+    for (const char c : digits) value = value * 10 + static_cast<unsigned>(c - '0');
+    return static_cast<double>(value);
+}
+
+// The seconds of a field "H+:MM:SS", added up as parse_duration adds them.
+double duration_seconds(std::string_view duration)
+{
+    const std::size_t colon = duration.size() - 6;
+    const auto two = [&](std::size_t at) { return static_cast<double>((duration[at] - '0') * 10 + (duration[at + 1] - '0')); };
+    double seconds = 0;
+    seconds += digits_number(duration.substr(0, colon)) * 3600;
+    seconds += two(colon + 1) * 60;
+    seconds += two(colon + 4);
+    return seconds;
+}
+
 } // namespace
 
 CustomLineFormat::CustomLineFormat(std::string_view format) : matcher_(std::vector<FormatPiece>{})
@@ -145,38 +171,48 @@ CustomLineFormat::CustomLineFormat(std::string_view format) : matcher_(std::vect
     missing_ = std::move(compiled.missing);
     problem_ = std::move(compiled.problem);
     usable_ = missing_.empty() && problem_.empty();
-    if (usable_) matcher_ = LineFormatMatcher(std::move(compiled.pieces));
+    if (!usable_) return;
+    // A variable written twice: the first counts.
+    role_pieces_.assign(kRoles, -1);
+    for (std::size_t i = compiled.pieces.size(); i-- > 0;) {
+        if (compiled.pieces[i].tag >= 0) role_pieces_[static_cast<std::size_t>(compiled.pieces[i].tag)] = static_cast<int>(i);
+    }
+    matcher_ = LineFormatMatcher(std::move(compiled.pieces));
 }
 
-std::optional<TransferParts> CustomLineFormat::read_parts(std::string_view line, CustomLineScratch& scratch) const
+bool CustomLineFormat::read_parts(std::string_view line, CustomLineScratch& scratch, TransferParts& parts) const
 {
-    if (!usable_ || !matcher_.match(line, scratch.ends)) return std::nullopt;
-    std::string_view values[kRoles] = {};
-    bool seen[kRoles] = {};
-    const std::vector<FormatPiece>& pieces = matcher_.pieces();
-    for (std::size_t i = 0; i < pieces.size(); ++i) {
-        if (pieces[i].tag < 0) continue;
-        const auto role = static_cast<std::size_t>(pieces[i].tag);
-        if (seen[role]) continue; // a variable written twice: the first counts
-        seen[role] = true;
-        const std::size_t from = i == 0 ? 0 : scratch.ends[i - 1];
-        values[role] = line.substr(from, scratch.ends[i] - from);
-    }
-    const auto value = [&](Role role) { return values[static_cast<std::size_t>(role)]; };
-    if (value(Role::nickname).empty()) return std::nullopt;
+    if (!usable_ || !matcher_.match(line, scratch.ends)) return false;
+    const std::vector<std::uint32_t>& ends = scratch.ends;
+    const auto value = [&](Role role) {
+        const int piece = role_pieces_[static_cast<std::size_t>(role)];
+        if (piece < 0) return std::string_view();
+        const std::size_t from = piece == 0 ? 0 : ends[static_cast<std::size_t>(piece) - 1];
+        return line.substr(from, ends[static_cast<std::size_t>(piece)] - from);
+    };
+    const auto has = [&](Role role) { return role_pieces_[static_cast<std::size_t>(role)] >= 0; };
+    parts.nickname = value(Role::nickname);
+    if (parts.nickname.empty()) return false;
 
-    const std::optional<double> speed = value(Role::speed).empty() ? std::optional<double>(0.0)
-                                                                   : speed_in_kilobytes(value(Role::speed));
-    if (!speed) return std::nullopt;
-    TransferParts parts{value(Role::nickname), value(Role::file), {}, {}, {}, leading_number(value(Role::size)), 0, *speed,
-                        parse_duration(value(Role::time))};
+    const std::string_view speed_text = value(Role::speed);
+    const std::optional<double> speed = speed_text.empty() ? std::optional<double>(0.0) : speed_in_kilobytes(speed_text);
+    if (!speed) return false;
+    parts.speed = *speed;
+    parts.file_name = value(Role::file);
+    // Every format has a size and a duration, which their shapes made digits.
+    parts.size = digits_number(value(Role::size));
+    const std::string_view part = value(Role::part);
+    parts.part = part.empty() ? parts.size : digits_number(part);
+    parts.seconds = duration_seconds(value(Role::time));
+    if (!has_plausible_numbers(parts)) return false;
     // Upload lines carry 39 "A" where a hash would be: that is none.
-    if (value(Role::tth).find_first_not_of('A') != std::string_view::npos) parts.tth = value(Role::tth);
-    parts.part = value(Role::part).empty() ? parts.size : leading_number(value(Role::part));
-    if (!has_plausible_numbers(parts)) return std::nullopt;
+    const std::string_view tth = value(Role::tth);
+    const bool no_hash = tth.size() <= kNoHash.size() ? tth == kNoHash.substr(0, tth.size())
+                                                      : tth.find_first_not_of('A') == std::string_view::npos;
+    parts.tth = no_hash ? std::string_view() : tth;
     // The date and time fields are all digits, of four and two.
-    if (seen[static_cast<std::size_t>(Role::year)] && seen[static_cast<std::size_t>(Role::month)]
-        && seen[static_cast<std::size_t>(Role::day)]) {
+    parts.date = {};
+    if (has(Role::year) && has(Role::month) && has(Role::day)) {
         std::memcpy(scratch.date, value(Role::year).data(), 4);
         scratch.date[4] = '-';
         std::memcpy(scratch.date + 5, value(Role::month).data(), 2);
@@ -184,22 +220,23 @@ std::optional<TransferParts> CustomLineFormat::read_parts(std::string_view line,
         std::memcpy(scratch.date + 8, value(Role::day).data(), 2);
         parts.date = std::string_view(scratch.date, sizeof scratch.date);
     }
-    if (seen[static_cast<std::size_t>(Role::hour)] && seen[static_cast<std::size_t>(Role::minute)]) {
+    parts.time = {};
+    if (has(Role::hour) && has(Role::minute)) {
         std::memcpy(scratch.time, value(Role::hour).data(), 2);
         scratch.time[2] = ':';
         std::memcpy(scratch.time + 3, value(Role::minute).data(), 2);
         parts.time = std::string_view(scratch.time, sizeof scratch.time);
     }
-    return parts;
+    return true;
 }
 
 std::optional<LogLineFields> CustomLineFormat::read(std::string_view line, Direction direction, CodePage code_page) const
 {
     if (direction == Direction::none) return std::nullopt;
     CustomLineScratch scratch;
-    const std::optional<TransferParts> parts = read_parts(line, scratch);
-    if (!parts) return std::nullopt;
-    return make_transfer(*parts, direction, code_page);
+    TransferParts parts;
+    if (!read_parts(line, scratch, parts)) return std::nullopt;
+    return make_transfer(parts, direction, code_page);
 }
 
 } // namespace brimwold

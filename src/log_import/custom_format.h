@@ -43,10 +43,10 @@ public:
     // The texts and fields it was compiled into; none when it is not usable.
     const std::vector<FormatPiece>& pieces() const noexcept { return matcher_.pieces(); }
 
-    // The parts of a line of the format, texts as the line's bytes (the
-    // date and time in `scratch`); nothing when it is not one of its lines
-    // or gives no nickname or an implausible number.
-    std::optional<TransferParts> read_parts(std::string_view line, CustomLineScratch& scratch) const;
+    // The parts of a line of the format into `parts`, texts as the line's
+    // bytes (the date and time in `scratch`); false when it is not one of
+    // its lines or gives no nickname or an implausible number.
+    bool read_parts(std::string_view line, CustomLineScratch& scratch, TransferParts& parts) const;
 
     // The line taken apart, its texts decoded: nothing when it does not
     // match (such lines are left to the built-in layouts).
@@ -55,6 +55,7 @@ public:
 
 private:
     LineFormatMatcher matcher_;
+    std::vector<int> role_pieces_; // the piece that holds each value, -1 for none
     std::vector<std::string> missing_;
     std::string problem_;
     bool usable_ = false;

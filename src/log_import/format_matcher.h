@@ -52,11 +52,33 @@ public:
     bool match_by_table(std::string_view line, std::vector<std::uint32_t>& ends) const;
 
 private:
+    // Pieces of one length each in a row (the date and time: "%Y-%m-%d
+    // %H:%M: "), kept at the first of them as one pattern.
+    struct FixedRun {
+        std::string bytes;               // the texts, with '0' for a digit
+        std::string digit;               // 1 where any digit stands
+        std::vector<std::uint32_t> ends; // of each piece, from the run's start
+        // The whole words of the run, eight bytes each (the first lowest),
+        // to test eight at a time: the bytes of the texts under a mask, and
+        // the high bit of each byte that must be a digit.
+        struct Word {
+            std::uint64_t bytes = 0;
+            std::uint64_t texts = 0;
+            std::uint64_t digits = 0;
+        };
+        std::vector<Word> words;
+    };
+    static bool fixed_run_at(const FixedRun& run, std::string_view line, std::size_t from) noexcept;
+
     std::vector<FormatPiece> pieces_;
+    std::vector<FixedRun> fixed_runs_; // empty where no run starts
     // For each text piece, the longest proper prefix of its first k bytes
     // that is also a suffix (Knuth-Morris-Pratt), to find every place the
     // text occurs in one pass.
     std::vector<std::vector<std::uint32_t>> borders_;
+    // For each text piece, the place of its rarest byte, which the search
+    // looks for.
+    std::vector<std::size_t> probes_;
 };
 
 } // namespace brimwold

@@ -88,10 +88,10 @@ bool import_custom_line(std::string_view line, Direction direction, const Custom
 {
     if (direction == Direction::none) return false;
     thread_local CustomLineScratch scratch;
-    const std::optional<TransferParts> parts = custom.read_parts(line, scratch);
-    if (!parts) return false;
+    thread_local TransferParts parts;
+    if (!custom.read_parts(line, scratch, parts)) return false;
     const bool utf8 = bytes == LineBytes::unchecked ? is_valid_utf8(line) : bytes != LineBytes::not_utf8;
-    file_parts(*parts, direction, utf8, code_page, userlist, filer);
+    file_parts(parts, direction, utf8, code_page, userlist, filer);
     return true;
 }
 
