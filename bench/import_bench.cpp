@@ -2,6 +2,7 @@
 // The logs are written once into a temp folder and removed at the end.
 
 #include "answer_yes.h"
+#include "log_import/custom_format.h"
 #include "log_import/import_run.h"
 #include "log_import/log_line_parser.h"
 
@@ -108,6 +109,28 @@ void BM_ParseLine(benchmark::State& state)
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_ParseLine)->Arg(0)->Arg(1);
+
+// The longest a line of a custom format can take: range 0 fields that a
+// search must try every split of, then the line's bytes. The line never
+// matches (its duration lacks a digit), so every split is tried.
+void BM_CustomFormatWorstLine(benchmark::State& state)
+{
+    std::string text;
+    for (std::int64_t i = 0; i < state.range(0); ++i) text += "%[hub]x";
+    const CustomLineFormat format(text + "%[userNI] %[fileSI] %[time]");
+    if (!format.usable()) state.SkipWithError(format.problem().c_str());
+    const std::string line = std::string(static_cast<std::size_t>(state.range(1)), 'x') + " Bob 12 0:00:0";
+    CustomLineScratch scratch;
+    TransferParts parts;
+    for (auto _ : state) benchmark::DoNotOptimize(format.read_parts(line, scratch, parts));
+    state.SetBytesProcessed(state.iterations() * static_cast<std::int64_t>(line.size()));
+}
+BENCHMARK(BM_CustomFormatWorstLine)
+    ->Args({4, 4096})
+    ->Args({4, 1 << 20})
+    ->Args({60, 4096})
+    ->Args({60, 1 << 20})
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

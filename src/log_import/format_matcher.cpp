@@ -304,11 +304,14 @@ LineFormatMatcher::LineFormatMatcher(std::vector<FormatPiece> pieces) : pieces_(
 
 bool LineFormatMatcher::match(std::string_view line, std::vector<std::uint32_t>& ends) const
 {
-    // The search finds a usual line's split at once; a line made to make it
-    // try many splits goes to the table, whose time has a bound.
-    const std::uint64_t budget = 4 * (std::uint64_t{line.size()} + 1) * (pieces_.size() + 1) + 4096;
+    // The search finds a usual line's split in about two passes over it; a
+    // line made to make it try many splits goes to the table, whose time
+    // has a bound, unless even that would keep a reader from its stop check
+    // too long (the line is then not read by this format).
+    const std::uint64_t budget = 8 * (std::uint64_t{line.size()} + 1) + 64 * (pieces_.size() + 1);
     const Found found = match_by_search(line, ends, budget);
     if (found != Found::gave_up) return found == Found::yes;
+    if ((std::uint64_t{line.size()} + 1) * (pieces_.size() + 1) > kMostTablePlaces) return false;
     return match_by_table(line, ends);
 }
 

@@ -34,7 +34,7 @@ bool has_fixed_shape(FormatPiece::Shape shape) noexcept;
 // "\d+", "[A-Z2-7]*" ...) and the whole line must match: of all the ways to
 // split, the first in the order such a matcher tries them. Unlike one it
 // takes time proportional to the line's length times the number of pieces,
-// and never recurses.
+// with a bound on the whole (see match), and never recurses.
 class LineFormatMatcher {
 public:
     explicit LineFormatMatcher(std::vector<FormatPiece> pieces);
@@ -42,6 +42,9 @@ public:
     const std::vector<FormatPiece>& pieces() const noexcept { return pieces_; }
 
     // The end of each piece in the line; false when the line does not match.
+    // A line whose search gives up and whose table would have more than
+    // kMostTablePlaces places (about 25 ms of work) is taken as no match.
+    static constexpr std::uint64_t kMostTablePlaces = std::uint64_t{1} << 24;
     bool match(std::string_view line, std::vector<std::uint32_t>& ends) const;
 
     // The two ways match() works, for tests: a search in the matcher's order

@@ -191,22 +191,48 @@ std::uint64_t bytes_of(const LocatedLog& log)
 // Thrown out of the line loop when the run is to end early.
 struct ReadStopped {};
 
+// decide_code_page, with a look at `stop_wanted` every megabyte.
+CodePage code_page_of(const std::filesystem::path& log, const std::function<bool()>& stop_wanted)
+{
+    struct SampleTaken {};
+    CodePageVote vote;
+    // A second read of the file, only for logs with lines in a code page,
+    // ended once the sample is taken, and looking for a stop as the first.
+    std::uint64_t bytes_since_check = 0;
+    try {
+        read_log_lines(log, [&](std::string_view line) {
+            if (!is_valid_utf8(line)) vote.add_line(line);
+            if (vote.lines() >= kCodePageSampleLines) throw SampleTaken{};
+            bytes_since_check += line.size() + 1;
+            if (bytes_since_check >= (std::uint64_t{1} << 20)) {
+                bytes_since_check = 0;
+                if (stop_wanted()) throw ReadStopped{};
+            }
+        });
+    } catch (const SampleTaken&) {
+    }
+    return vote.decide();
+}
+
 // Takes one line of `file` as a reader does: the first line that is not
 // UTF-8 settles the code page its lines are read in (`known`, when given,
 // or the one the file's lines give).
 BRIMWOLD_ALWAYS_INLINE void take_line(std::string_view line, bool ascii, std::string_view ulordl,
                                       const std::filesystem::path& file, std::optional<CodePage> known, clsUserlist& users,
-                                      LogReadCount& count, const CustomLineFormat* custom, TransferFiler& filer)
+                                      LogReadCount& count, const CustomLineFormat* custom, TransferFiler& filer,
+                                      const std::function<bool()>& stop_wanted)
 {
     const bool utf8 = ascii || is_valid_utf8(line);
-    if (!count.code_page && !utf8) count.code_page = known ? *known : decide_code_page(file);
+    if (!count.code_page && !utf8) count.code_page = known ? *known : code_page_of(file, stop_wanted);
     import_line(line, ulordl, users, count, custom, ascii ? LineBytes::ascii : utf8 ? LineBytes::utf8 : LineBytes::not_utf8,
                 &filer);
 }
 
 // Counts the bytes of lines read for a load's progress, and looks at the
 // stop flag, every few thousand lines rather than per line, so the reading
-// threads do not share a cache line per line.
+// threads do not share a cache line per line; and at least every 64 KiB of
+// lines, which the slowest line format takes under 10 ms to read, so a stop
+// is never far off.
 class ReadProgress {
 public:
     ReadProgress(LoadControl* control, std::atomic<std::uint64_t>* bytes_done,
@@ -218,8 +244,10 @@ public:
     {
         unreported_ += bytes + 1;
         counted_ += bytes + 1;
-        if (--until_check_ > 0) return;
+        bytes_since_check_ += bytes + 1;
+        if (--until_check_ > 0 && bytes_since_check_ < kBytesPerCheck) return;
         until_check_ = kLinesPerCheck;
+        bytes_since_check_ = 0;
         report_unreported();
         if (control_ && control_->on_progress) control_->on_progress();
         if (stop_wanted_()) throw ReadStopped{};
@@ -239,12 +267,14 @@ public:
 
 private:
     static constexpr std::int64_t kLinesPerCheck = 4096;
+    static constexpr std::uint64_t kBytesPerCheck = 64 * 1024;
     LoadControl* control_;
     std::atomic<std::uint64_t>* bytes_done_;
     std::function<bool()> stop_wanted_;
     std::uint64_t unreported_ = 0;
     std::uint64_t counted_ = 0;
     std::int64_t until_check_ = kLinesPerCheck;
+    std::uint64_t bytes_since_check_ = 0;
 };
 
 std::atomic<std::uint64_t>* bytes_done_of(LoadControl* control, std::string_view ulordl)
@@ -313,12 +343,13 @@ void help_with(LogShare& share, std::string_view ulordl, const ImportOptions& op
             // Lines of transfers have a hundred bytes or more.
             if (options.figures_only) filer.reserve_kept(static_cast<std::size_t>((claimed->size - claimed->from) / 64));
             const std::optional<CodePage> known = claimed->code_page ? claimed->code_page : options.code_page;
-            ReadProgress progress(control, bytes_done_of(control, ulordl),
-                                  [control] { return control && control->stop_wanted(); });
+            const std::function<bool()> stop_wanted = [control] { return control && control->stop_wanted(); };
+            ReadProgress progress(control, bytes_done_of(control, ulordl), stop_wanted);
             const LogPartRead read = read_log_part(
                 claimed->file, claimed->from, claimed->size,
                 [&](std::string_view line, bool ascii) {
-                    take_line(line, ascii, ulordl, claimed->file, known, helped.users, helped.count, nullptr, filer);
+                    take_line(line, ascii, ulordl, claimed->file, known, helped.users, helped.count, nullptr, filer,
+                              stop_wanted);
                     progress.after_line(line.size());
                 },
                 [&] {
@@ -403,7 +434,8 @@ private:
         if (count.files.empty()) count.path = path;
         count.files.push_back(path);
         count.lines_in_file = 0;
-        ReadProgress progress(control_, bytes_done_of(control_, ulordl_), [this] { return stop_wanted(); });
+        const std::function<bool()> stop = [this] { return stop_wanted(); };
+        ReadProgress progress(control_, bytes_done_of(control_, ulordl_), stop);
         if (stop_wanted()) throw ReadStopped{};
         // The code page, once settled, goes to a helper yet to come: no
         // second read of the file to decide it.
@@ -425,7 +457,7 @@ private:
                 path,
                 [&](std::string_view line, bool ascii) {
                     const bool had_code_page = count.code_page.has_value();
-                    take_line(line, ascii, ulordl_, path, options_.code_page, into_.users, count, custom, filer_);
+                    take_line(line, ascii, ulordl_, path, options_.code_page, into_.users, count, custom, filer_, stop);
                     share_code_page_if_settled(had_code_page);
                     progress.after_line(line.size());
                 },
@@ -488,12 +520,7 @@ std::optional<LoadOutcome> ending_after(const DirectionRead& read, ImportPrompts
 
 CodePage decide_code_page(const std::filesystem::path& log)
 {
-    CodePageVote vote;
-    // A second read of the file, only for logs with lines in a code page.
-    read_log_lines(log, [&vote](std::string_view line) {
-        if (vote.lines() < kCodePageSampleLines && !is_valid_utf8(line)) vote.add_line(line);
-    });
-    return vote.decide();
+    return code_page_of(log, [] { return false; });
 }
 
 namespace {

@@ -1,6 +1,8 @@
 #include "FolderLoad.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
+#include <QPushButton>
 #include <QThread>
 #include <QTimer>
 
@@ -96,6 +98,8 @@ LoadResult FolderLoad::run(const std::filesystem::path& folder, const ImportOpti
             Qt::QueuedConnection);
     });
 
+    // Not modal: Quit, closing the window and the other windows work during
+    // a load (the owner starts no second one meanwhile).
     QProgressDialog dialog(owner_);
     dialog_ = &dialog;
     dialog.setWindowTitle(QStringLiteral("Loading"));
@@ -103,12 +107,19 @@ LoadResult FolderLoad::run(const std::filesystem::path& folder, const ImportOpti
     dialog.setRange(0, kProgressSteps);
     dialog.setAutoClose(false);
     dialog.setAutoReset(false);
-    dialog.setWindowModality(Qt::WindowModal);
+    dialog.setWindowModality(Qt::NonModal);
     // Shown by the timer below, not by QProgressDialog's own guess.
     dialog.setMinimumDuration(INT_MAX);
     dialog.reset();
     dialog.hide();
-    connect(&dialog, &QProgressDialog::canceled, this, &FolderLoad::cancel);
+    // Cancel hides the dialog; it comes back saying so until the readers
+    // have stopped.
+    connect(&dialog, &QProgressDialog::canceled, this, [&] {
+        cancel();
+        dialog.setLabelText(QStringLiteral("Stopping..."));
+        if (auto* button = dialog.findChild<QPushButton*>()) button->setEnabled(false);
+        dialog.show();
+    });
 
     QTimer show_timer;
     show_timer.setSingleShot(true);
@@ -127,16 +138,21 @@ LoadResult FolderLoad::run(const std::filesystem::path& folder, const ImportOpti
     connect(&progress_timer, &QTimer::timeout, this, &FolderLoad::update_progress);
     progress_timer.start(100);
 
-    // Painting and the questions' boxes go on; clicks and keys wait, as they
-    // did when the window thread read the logs itself.
+    // Painting and the questions' boxes go on; clicks and keys wait until
+    // the dialog shows, so a quick load is over before they count.
     loop.exec(QEventLoop::ExcludeUserInputEvents);
-    // The dialog is up and modal over the owner: it takes the input.
     if (!finished) loop.exec();
+    // The program told to end leaves every event loop at once: the readers
+    // were told to stop, and are waited for here, with what they ask of this
+    // thread still answered.
+    while (!finished) QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     worker.join();
     progress_timer.stop();
     show_timer.stop();
     dialog_ = nullptr;
     if (fault) std::rethrow_exception(fault);
+    // A load told to stop is thrown away, even when it ended first.
+    if (control_.stop_wanted()) return LoadResult{LoadOutcome::stopped, std::move(result.summary), nullptr};
     return result;
 }
 

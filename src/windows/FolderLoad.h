@@ -10,10 +10,11 @@
 namespace brimwold {
 
 // Loads a folder on worker threads while the window thread goes on painting.
-// A load that takes longer than `kProgressDelayMs` gets a modal progress
-// dialog over `owner`: one bar over the bytes of both logs, and Cancel. The
-// import run's questions are asked through `prompts` on the window thread,
-// in the order the run asks them.
+// A load that takes longer than `kProgressDelayMs` gets a progress dialog
+// over `owner`: one bar over the bytes of both logs, and Cancel, after which
+// it says "Stopping..." until the readers have stopped. The import run's
+// questions are asked through `prompts` on the window thread, in the order
+// the run asks them.
 class FolderLoad final : public QObject {
     Q_OBJECT
 public:
@@ -21,10 +22,11 @@ public:
 
     FolderLoad(QWidget* owner, ImportPrompts& prompts);
 
-    // Runs the load and returns when it has ended; user input to the owner
-    // waits until then, or goes to the progress dialog once it shows.
+    // Runs the load and returns when it has ended; user input waits until
+    // then, or until the progress dialog shows. A load that was told to stop
+    // gives LoadOutcome::stopped, whenever it ended.
     LoadResult run(const std::filesystem::path& folder, const ImportOptions& options);
-    // Stops the load as Cancel does.
+    // Tells the load to stop; the readers stop within a few milliseconds.
     void cancel() { control_.stop = true; }
 
     // Tests: what the load reports and obeys, and the dialog at once.

@@ -286,7 +286,8 @@ void frmMain::closeEvent(QCloseEvent* event)
 
 void frmMain::cmdGenerate_Click()
 {
-    if (data_loaded_) return;
+    // One load per window, and one folder per run of it.
+    if (data_loaded_ || load_) return;
     userlist_ = std::make_unique<clsUserlist>();
     const QString folder = choose_folder_(this, QStringLiteral("Locate DC++ Log Files"), QString());
     if (folder.isEmpty()) return;
@@ -304,8 +305,9 @@ void frmMain::openFolder(const QString& folder)
 
 void frmMain::load_chosen_folder(const QString& folder)
 {
-    // Big logs take a moment; the boxes put the arrow back while they ask.
-    const ScopedCursor busy(Qt::WaitCursor);
+    // Big logs take a moment, and the windows stay usable meanwhile; the
+    // boxes put the arrow back while they ask.
+    const ScopedCursor busy(Qt::BusyCursor);
     std::unique_ptr<ImportPrompts> prompts = make_prompts_(this);
     const std::filesystem::path logs(folder.toStdU16String());
     FolderLoad load(this, *prompts);

@@ -295,6 +295,39 @@ TEST(load_folder, StopInTheMiddle)
     EXPECT_LT(control.bytes_done(), control.bytes_total());
 }
 
+// The readers look for a stop after every 64 KiB of lines, however few the
+// lines (a line of a custom format may take milliseconds): 40 lines of
+// 100 KB each are looked at after each line, and a stop asked after the
+// first ends the load there.
+TEST(load_folder, LooksForAStopEvery64KiBWhateverTheLines)
+{
+    const TempFolder folder;
+    std::string lines;
+    for (int i = 0; i < 40; ++i) lines += std::string(100000, 'x') + " Bob 12 0:00:0" + std::to_string(i % 10) + "\r\n";
+    folder.write("Uploads.log", lines);
+    ImportOptions options;
+    options.upload_format = "%[hub]x%[hub]x%[hub]x%[hub]x%[userNI] %[fileSI] %[time]";
+    for (const bool stop : {false, true}) {
+        LoadControl control;
+        std::atomic<int> calls{0};
+        control.on_progress = [&] {
+            ++calls;
+            if (stop) control.stop = true;
+        };
+        ScriptedPrompts prompts({true});
+        const LoadResult loaded = load_folder(folder.path(), prompts, options, &control);
+        if (stop) {
+            EXPECT_EQ(loaded.outcome, LoadOutcome::stopped);
+            EXPECT_EQ(calls.load(), 1);
+            EXPECT_LE(control.bytes_done(), 2 * 100016u);
+        } else {
+            ASSERT_EQ(loaded.outcome, LoadOutcome::read);
+            EXPECT_EQ(loaded.summary.uploads.records, 40);
+            EXPECT_GE(calls.load(), 40);
+        }
+    }
+}
+
 TEST(load_folder, CountsEveryByteOfBothLogs)
 {
     const TempFolder folder;

@@ -3,6 +3,7 @@
 #include "log_import/import_run.h"
 
 #include <deque>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@ public:
     bool ask_yes_no(const ImportMessage& message) override
     {
         shown.push_back(message);
+        if (on_question) on_question(message);
         if (answers_.empty()) throw std::logic_error("unexpected question: " + std::string(message.title));
         const bool answer = answers_.front();
         answers_.pop_front();
@@ -33,6 +35,8 @@ public:
     }
 
     std::vector<ImportMessage> shown;
+    // Called with each question before it is answered.
+    std::function<void(const ImportMessage&)> on_question;
 
 private:
     std::deque<bool> answers_;

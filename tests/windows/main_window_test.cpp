@@ -259,9 +259,10 @@ private slots:
         }
     }
 
-    // Cancel in the middle of a log: nothing is shown, and Generate loads the
-    // folder afresh. The reader is held mid-log until the click is made, so
-    // the load cannot end first.
+    // Cancel in the middle of a log: the dialog says "Stopping..." until the
+    // readers have stopped, Generate does nothing meanwhile, nothing is
+    // shown, and Generate loads the folder afresh. The reader is held mid-log
+    // until the checks are made, so the load cannot end first.
     void cancelStopsTheLoadAndGenerateWorksAgain()
     {
         TempFolder logs;
@@ -275,8 +276,13 @@ private slots:
         s.window.setProgressDelay(0);
         QSemaphore reader_held;
         QSemaphore reader_free;
-        bool clicked = false;
-        bool dialog_was_modal = false;
+        bool checked = false;
+        bool modal = true;
+        bool input_blocked = true;
+        QString label_after_cancel;
+        bool button_enabled_after_cancel = true;
+        bool shown_after_cancel = false;
+        int chooser_calls_while_stopping = -1;
         int polls = 0;
         std::function<void()> click_cancel = [&] {
             FolderLoad* load = s.window.currentLoad();
@@ -287,11 +293,17 @@ private slots:
                 else reader_free.release();
                 return;
             }
-            dialog_was_modal = dialog->isModal() || dialog->windowModality() != Qt::NonModal;
+            modal = dialog->isModal() || dialog->windowModality() != Qt::NonModal;
+            input_blocked = QApplication::activeModalWidget() != nullptr;
             auto* cancel = dialog->findChild<QPushButton*>();
             QVERIFY(cancel);
             QTest::mouseClick(cancel, Qt::LeftButton);
-            clicked = true;
+            label_after_cancel = dialog->labelText();
+            button_enabled_after_cancel = cancel->isEnabled();
+            shown_after_cancel = dialog->isVisible();
+            s.window.cmdGenerate->click(); // a second load while the first stops
+            chooser_calls_while_stopping = s.chooser_calls;
+            checked = true;
             reader_free.release();
         };
         s.window.setLoadStartedHook([&](FolderLoad& load) {
@@ -304,8 +316,13 @@ private slots:
             QTimer::singleShot(0, click_cancel);
         });
         s.window.cmdGenerate_Click();
-        QVERIFY(clicked);
-        QVERIFY(dialog_was_modal);
+        QVERIFY(checked);
+        QVERIFY(!modal);          // the window can be closed and Quit clicked during a load
+        QVERIFY(!input_blocked);
+        QCOMPARE(label_after_cancel, QString("Stopping..."));
+        QVERIFY(!button_enabled_after_cancel);
+        QVERIFY(shown_after_cancel);
+        QCOMPARE(chooser_calls_while_stopping, 1);
         QCOMPARE(s.prompts.boxes(), std::vector<ImportBox>{ImportBox::uploads_missing});
         QVERIFY(!s.window.data_loaded());
         QCOMPARE(s.window.lblImportSummary->text(), QString());
@@ -320,6 +337,77 @@ private slots:
         QCOMPARE(column(s.window.fgUsers, 0), QStringList({"Cy"}));
         QCOMPARE(s.window.lblImportSummary->text(),
                  QString("20,000 transfers read from Downloads.log; 0 lines not understood"));
+    }
+
+    // A Cancel that comes when the logs are read, at the last question, still
+    // throws the load away.
+    void aLoadCancelledAfterItsReadsIsThrownAway()
+    {
+        TempFolder logs;
+        write_three_user_logs(logs, true, false);
+        ScriptedMainWindow s(QString::fromStdString(logs.path().string()), {true});
+        FolderLoad* load = nullptr;
+        s.window.setLoadStartedHook([&](FolderLoad& started) { load = &started; });
+        s.prompts.on_question = [&](const ImportMessage& message) {
+            if (message.box == ImportBox::downloads_missing && load) load->cancel();
+        };
+        s.window.cmdGenerate_Click();
+        QCOMPARE(s.prompts.boxes(), std::vector<ImportBox>{ImportBox::downloads_missing});
+        QVERIFY(!s.window.data_loaded());
+        QCOMPARE(s.window.lblImportSummary->text(), QString());
+        QCOMPARE(s.window.fgUsers->TextMatrix(1, 0), QString());
+    }
+
+    // Quit during a load stops it and ends the program; the reader is held
+    // until Quit has been clicked.
+    void quitDuringALoadEndsTheProgram()
+    {
+        TempFolder logs;
+        std::string lines;
+        for (int i = 0; i < 20000; ++i) lines += "2004-02-13 11:00: f.zip downloaded from Cy, 1000 (1000), 1.00 kB/s, 0:00:01\r\n";
+        logs.write("Downloads.log", lines);
+        ScriptedMainWindow s(QString::fromStdString(logs.path().string()), {true});
+        s.window.setProgressDelay(0);
+        s.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&s.window));
+        QSemaphore reader_held;
+        QSemaphore reader_free;
+        bool quit_clicked = false;
+        int polls = 0;
+        std::function<void()> click_quit = [&] {
+            FolderLoad* load = s.window.currentLoad();
+            QProgressDialog* dialog = load ? load->progressDialog() : nullptr;
+            if (!dialog || !dialog->isVisible() || !reader_held.tryAcquire()) {
+                if (++polls < 1000) QTimer::singleShot(10, click_quit);
+                else reader_free.release();
+                return;
+            }
+            QTest::mouseClick(s.window.cmdQuit, Qt::LeftButton);
+            quit_clicked = true;
+            reader_free.release();
+        };
+        s.window.setLoadStartedHook([&](FolderLoad& load) {
+            load.control().on_progress = [&, first = true]() mutable {
+                if (!first) return;
+                first = false;
+                reader_held.release();
+                reader_free.acquire();
+            };
+            QTimer::singleShot(0, click_quit);
+        });
+        constexpr int kNotEnded = 8;
+        QTimer not_ended; // a program left running fails here, not at the time limit
+        not_ended.setSingleShot(true);
+        connect(&not_ended, &QTimer::timeout, [] { QCoreApplication::exit(kNotEnded); });
+        not_ended.start(10000);
+        QTimer::singleShot(0, &s.window, [&] { s.window.cmdGenerate_Click(); });
+        const int ended_with = QCoreApplication::exec();
+        not_ended.stop();
+        QVERIFY(quit_clicked);
+        QCOMPARE(ended_with, 0);
+        QVERIFY(!s.window.isVisible());
+        QVERIFY(!s.window.data_loaded());
+        QVERIFY(s.window.currentLoad() == nullptr);
     }
 
     void statusLineSaysWhatWasSkipped()
