@@ -1,7 +1,8 @@
 #include "client_settings.h"
 
+#include "trusted_file.h"
+
 #include <QDir>
-#include <QFile>
 #include <QStandardPaths>
 #include <QXmlStreamReader>
 
@@ -12,6 +13,8 @@ namespace brimwold {
 namespace {
 
 constexpr const char* kSettingsFileName = "DCPlusPlus.xml";
+// A client's settings are a few kilobytes; far more is no settings file.
+constexpr std::uint64_t kLargestSettingsFile = 16 * 1024 * 1024;
 
 std::filesystem::path path_of(const QString& text)
 {
@@ -77,11 +80,9 @@ UserPlaces this_users_places()
     return places;
 }
 
-std::optional<ClientSettingsFile> read_client_settings(const std::filesystem::path& file)
+std::optional<ClientSettingsFile> client_settings_of(const std::string& bytes)
 {
-    QFile input(QString::fromStdU16String(file.u16string()));
-    if (!input.open(QIODevice::ReadOnly)) return std::nullopt;
-    QXmlStreamReader xml(&input);
+    QXmlStreamReader xml(QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
     ClientSettingsFile settings;
     bool in_settings = false;
     bool is_settings_file = false;
@@ -107,6 +108,13 @@ std::optional<ClientSettingsFile> read_client_settings(const std::filesystem::pa
     return settings;
 }
 
+std::optional<ClientSettingsFile> read_client_settings(const std::filesystem::path& file)
+{
+    const TrustedFileRead read = read_trusted_file(file, kLargestSettingsFile);
+    if (!read.found || !read.refusal.empty()) return std::nullopt;
+    return client_settings_of(read.bytes);
+}
+
 ClientLogSettings find_client_log_settings(const std::filesystem::path& log_folder, const UserPlaces& places)
 {
     // Beside the logs (a client run from its own folder), then the clients'
@@ -114,27 +122,39 @@ ClientLogSettings find_client_log_settings(const std::filesystem::path& log_fold
     std::vector<SettingsFolder> folders{{log_folder, log_folder}, {log_folder.parent_path(), log_folder}};
     const std::vector<SettingsFolder> clients = settings_folders(places);
     folders.insert(folders.end(), clients.begin(), clients.end());
+    ClientLogSettings found;
     for (const SettingsFolder& candidate : folders) {
         const std::filesystem::path file = candidate.folder / kSettingsFileName;
-        std::error_code ec;
-        if (!std::filesystem::is_regular_file(file, ec)) continue;
-        const std::optional<ClientSettingsFile> settings = read_client_settings(file);
+        // Another user's file, in a shared folder above the logs, must not
+        // change the figures.
+        const TrustedFileRead read = read_trusted_file(file, kLargestSettingsFile);
+        if (!read.found) continue;
+        if (!read.refusal.empty()) {
+            found.passed_over.push_back({file, read.refusal});
+            continue;
+        }
+        const std::optional<ClientSettingsFile> settings = client_settings_of(read.bytes);
         if (!settings) continue;
         const bool set = settings->log_directory && !settings->log_directory->empty();
         const std::filesystem::path logs =
             set ? std::filesystem::path(std::u8string(settings->log_directory->begin(), settings->log_directory->end()))
                 : candidate.default_logs;
         if (!same_folder(logs, log_folder)) continue; // another client's, or another log folder
-        return {file, settings->upload_format, settings->download_format};
+        found.file = file;
+        found.upload_format = settings->upload_format;
+        found.download_format = settings->download_format;
+        return found;
     }
-    return {};
+    return found;
 }
 
 ImportOptions with_client_log_formats(ImportOptions options, const std::filesystem::path& log_folder)
 {
-    const ClientLogSettings settings = find_client_log_settings(log_folder, this_users_places());
+    ClientLogSettings settings = find_client_log_settings(log_folder, this_users_places());
     options.upload_format = settings.upload_format;
     options.download_format = settings.download_format;
+    options.formats_file = settings.file;
+    options.settings_passed_over = std::move(settings.passed_over);
     return options;
 }
 

@@ -2,6 +2,7 @@
 
 #include "grid_texts.h"
 
+#include <QDir>
 #include <QStringList>
 
 namespace brimwold::grid_texts {
@@ -17,6 +18,20 @@ QString file_name(const std::filesystem::path& path)
 {
     const std::u8string name = path.filename().u8string();
     return shown_name({reinterpret_cast<const char*>(name.data()), name.size()});
+}
+
+// A settings file's path as its owner knows it: the home folder as "~".
+QString settings_path(const std::filesystem::path& file)
+{
+    QString text = QString::fromStdString(path_text(file));
+    const QString home = QDir::toNativeSeparators(QDir::homePath());
+    if (!home.isEmpty() && text.startsWith(home + QDir::separator())) text = u'~' + text.mid(home.size());
+    return text;
+}
+
+QString direction_name(Direction direction)
+{
+    return direction == Direction::upload ? QStringLiteral("upload") : QStringLiteral("download");
 }
 
 } // namespace
@@ -76,9 +91,15 @@ QString import_summary_text(const ImportSummary& summary, const QLocale& locale)
                          .arg(direction == Direction::upload ? QStringLiteral("upload") : QStringLiteral("download"),
                               lacks.join(QStringLiteral(", ")));
         }
+        if (log->custom_format_used && !summary.formats_file.empty()) {
+            const QString file = settings_path(summary.formats_file);
+            notes << (log->custom_format_records > 0
+                          ? QStringLiteral("lines read in the custom %1 format of %2").arg(direction_name(direction), file)
+                          : QStringLiteral("no line matched the custom %1 format of %2").arg(direction_name(direction), file));
+        }
         if (!log->custom_format_problem.empty()) {
             notes << QStringLiteral("the custom %1 format cannot be read (%2); its lines are read with the built-in layouts")
-                         .arg(direction == Direction::upload ? QStringLiteral("upload") : QStringLiteral("download"),
+                         .arg(direction_name(direction),
                               QString::fromStdString(log->custom_format_problem));
         }
         if (log->code_page && *log->code_page != CodePage::windows1252) {
@@ -87,6 +108,9 @@ QString import_summary_text(const ImportSummary& summary, const QLocale& locale)
         for (const std::filesystem::path& changed : log->changed) {
             notes << QStringLiteral("%1 changed while it was read; the figures may be incomplete").arg(file_name(changed));
         }
+    }
+    for (const SettingsFilePassedOver& passed : summary.settings_passed_over) {
+        notes << QStringLiteral("%1 passed over: %2").arg(settings_path(passed.file), QString::fromStdString(passed.reason));
     }
     const std::int64_t records = summary.uploads.records + summary.downloads.records;
     const std::int64_t skipped = summary.uploads.not_understood + summary.downloads.not_understood;

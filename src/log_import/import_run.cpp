@@ -106,6 +106,7 @@ BRIMWOLD_ALWAYS_INLINE void import_line(std::string_view line, std::string_view 
     const CodePage code_page = count.code_page.value_or(CodePage::windows1252);
     if (custom && import_custom_line(line, direction_from_word(ulordl), *custom, code_page, bytes, userlist, filer)) {
         ++count.records;
+        ++count.custom_format_records;
         return;
     }
     SkipReason why = SkipReason::none;
@@ -142,6 +143,7 @@ std::optional<CustomLineFormat> custom_format(std::string_view ulordl, const Imp
     count.custom_format_lacks = format.missing();
     count.custom_format_problem = format.problem();
     if (!format.usable()) return std::nullopt;
+    count.custom_format_used = true;
     return format;
 }
 
@@ -529,6 +531,8 @@ LoadOutcome read_logs(const std::filesystem::path& folder, clsUserlist& userlist
                       ImportSummary& summary, const ImportOptions& options, LoadControl* control, bool tally)
 {
     summary = {};
+    summary.formats_file = options.formats_file;
+    summary.settings_passed_over = options.settings_passed_over;
     const LocatedLog uploads = locate_log(folder, kUploadLogName, kUploadWord);
     if (uploads.failure) {
         prompts.show_error(*uploads.failure);

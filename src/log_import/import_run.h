@@ -76,6 +76,8 @@ struct LogReadCount {
     std::vector<std::string> custom_format_lacks;
     // Why a custom line format that has them cannot be read; empty when it can.
     std::string custom_format_problem;
+    bool custom_format_used = false; // one was set and could be read
+    std::int64_t custom_format_records = 0; // transfers read in it
     // The code page its lines that are not UTF-8 were read in; nothing when
     // every line was UTF-8.
     std::optional<CodePage> code_page;
@@ -83,6 +85,12 @@ struct LogReadCount {
     std::int64_t helped_lines = 0;   // of those, read on the other direction's thread
     std::int64_t lines_in_file = 0;  // ... of the file being read
     std::vector<SkippedLine> skipped; // the first kKeptSkippedLines lines not understood
+};
+
+// A client settings file that was not read, and why.
+struct SettingsFilePassedOver {
+    std::filesystem::path file;
+    std::string reason; // "owned by another user" ...
 };
 
 // How the run reads the logs.
@@ -93,6 +101,9 @@ struct ImportOptions {
     // not match are read with the built-in layouts.
     std::optional<std::string> upload_format;
     std::optional<std::string> download_format;
+    // The settings file they come from, and the ones not read, for the summary.
+    std::filesystem::path formats_file;
+    std::vector<SettingsFilePassedOver> settings_passed_over;
     // Every user's figures without the records behind them (no file lists,
     // periods or history): all a report of the figures needs, in a small
     // part of the memory.
@@ -110,6 +121,8 @@ struct ImportOptions {
 struct ImportSummary {
     LogReadCount uploads;
     LogReadCount downloads;
+    std::filesystem::path formats_file = {}; // whose custom formats were tried; empty when none
+    std::vector<SettingsFilePassedOver> settings_passed_over = {};
 };
 
 // Files one line of a log in `userlist` and counts what became of it in

@@ -1,5 +1,7 @@
 #include "FolderLoad.h"
 
+#include "client_settings/client_settings.h"
+
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QPushButton>
@@ -85,7 +87,9 @@ LoadResult FolderLoad::run(const std::filesystem::path& folder, const ImportOpti
     std::exception_ptr fault;
     std::thread worker([&] {
         try {
-            result = load_folder(folder, prompts, options, &control_);
+            // The client's settings file may be big or slow to reach: read
+            // here, not on the window thread.
+            result = load_folder(folder, prompts, with_client_log_formats(options, folder), &control_);
         } catch (...) {
             fault = std::current_exception();
         }

@@ -22,7 +22,8 @@ public:
 
     FolderLoad(QWidget* owner, ImportPrompts& prompts);
 
-    // Runs the load and returns when it has ended; user input waits until
+    // Runs the load, with the line formats of the client's settings file
+    // for that folder, and returns when it has ended; user input waits until
     // then, or until the progress dialog shows. A load that was told to stop
     // gives LoadOutcome::stopped, whenever it ended.
     LoadResult run(const std::filesystem::path& folder, const ImportOptions& options);

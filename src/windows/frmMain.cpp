@@ -314,7 +314,7 @@ void frmMain::load_chosen_folder(const QString& folder)
     if (progress_delay_ms_ >= 0) load.setProgressDelay(progress_delay_ms_);
     load_ = &load;
     if (on_load_started_) on_load_started_(load);
-    LoadResult loaded = load.run(logs, with_client_log_formats({}, logs));
+    LoadResult loaded = load.run(logs, {});
     load_ = nullptr;
     if (quit_after_load_) {
         end_program();

@@ -4,6 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <functional>
+
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace brimwold {
 namespace {
 
@@ -63,6 +71,70 @@ TEST(find_client_log_settings, TheFileOfTheClientThatWroteTheLogs)
     EXPECT_EQ(find_client_log_settings(logs, places).upload_format, "A %[userNI] %[fileSI] %[time]");
     home.write(".dc++/Logs/DCPlusPlus.xml", settings_xml("", "C %[userNI] %[fileSI] %[time]"));
     EXPECT_EQ(find_client_log_settings(logs, places).upload_format, "C %[userNI] %[fileSI] %[time]");
+}
+
+// A settings file in the folder above the logs (a shared one, such as
+// /tmp) is used only when no other user can have written it; the others are
+// passed over with the reason, without waiting on a FIFO or reading a huge
+// file.
+TEST(find_client_log_settings, OnlyFilesNoOtherUserCanHaveWritten)
+{
+#ifdef _WIN32
+    GTEST_SKIP() << "the owner and rights of files are read from Windows' access lists, tested there";
+#else
+    struct Case {
+        const char* name;
+        std::function<void(const std::filesystem::path&)> make;
+        std::string refusal; // empty: the file is used
+        bool needs_root = false;
+    };
+    const std::string xml = settings_xml("", "X %[userNI] %[fileSI] %[time]");
+    const auto write = [&](const std::filesystem::path& file, std::filesystem::perms perms) {
+        std::ofstream(file, std::ios::binary) << xml;
+        std::filesystem::permissions(file, perms);
+    };
+    using std::filesystem::perms;
+    const perms usual = perms::owner_read | perms::owner_write | perms::group_read | perms::others_read;
+    const std::vector<Case> cases = {
+        {"the user's own", [&](const auto& file) { write(file, usual); }, ""},
+        {"group may write", [&](const auto& file) { write(file, usual | perms::group_write); }, "other users can change it"},
+        {"anyone may write", [&](const auto& file) { write(file, usual | perms::others_write); }, "other users can change it"},
+        {"another user's",
+         [&](const auto& file) {
+             write(file, usual);
+             ASSERT_EQ(chown(file.c_str(), 65534, 65534), 0);
+         },
+         "owned by another user", true},
+        {"a FIFO", [](const auto& file) { ASSERT_EQ(mkfifo(file.c_str(), 0644), 0); }, "not a regular file"},
+        {"a folder", [](const auto& file) { std::filesystem::create_directory(file); }, "not a regular file"},
+        {"17 MiB",
+         [&](const auto& file) {
+             write(file, usual);
+             std::filesystem::resize_file(file, 17 * 1024 * 1024);
+         },
+         "larger than 16 MiB"},
+    };
+    for (const Case& c : cases) {
+        if (c.needs_root && geteuid() != 0) continue; // only root can give a file away
+        const TempFolder above;
+        const std::filesystem::path logs = above.path() / "Logs";
+        std::filesystem::create_directories(logs);
+        const std::filesystem::path file = above.path() / "DCPlusPlus.xml";
+        c.make(file);
+        const ClientLogSettings found = find_client_log_settings(logs, UserPlaces{});
+        if (c.refusal.empty()) {
+            EXPECT_EQ(found.file, file) << c.name;
+            EXPECT_EQ(found.upload_format, "X %[userNI] %[fileSI] %[time]") << c.name;
+            EXPECT_TRUE(found.passed_over.empty()) << c.name;
+        } else {
+            EXPECT_TRUE(found.file.empty()) << c.name;
+            EXPECT_FALSE(found.upload_format) << c.name;
+            ASSERT_EQ(found.passed_over.size(), 1U) << c.name;
+            EXPECT_EQ(found.passed_over[0].file, file) << c.name;
+            EXPECT_EQ(found.passed_over[0].reason, c.refusal) << c.name;
+        }
+    }
+#endif
 }
 
 } // namespace

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 namespace brimwold::grid_texts {
 namespace {
 
@@ -66,6 +68,38 @@ TEST(import_summary_text, NamesTheLogsAndCounts)
          "read 2 upload logs: Uploads-2023-01.log and Uploads-2023-02.log"},
     };
     for (const Case& c : cases) EXPECT_EQ(import_summary_text(c.summary, c.locale).toStdString(), c.text);
+}
+
+LogReadCount in_custom_format(const char* name, std::int64_t records, std::int64_t in_format)
+{
+    LogReadCount count = log(name, records, 0);
+    count.custom_format_used = true;
+    count.custom_format_records = in_format;
+    return count;
+}
+
+// Which settings file's formats were used, whether they read any line, and
+// which files were passed over and why; the home folder shows as "~".
+TEST(import_summary_text, NamesTheSettingsFileUsedAndThosePassedOver)
+{
+    const QLocale english(QLocale::English, QLocale::UnitedStates);
+    const std::filesystem::path home(QDir::homePath().toStdU16String());
+    ImportSummary summary{in_custom_format("Uploads.log", 5, 4), in_custom_format("Downloads.log", 2, 0)};
+    summary.formats_file = home / ".dc++" / "DCPlusPlus.xml";
+    summary.settings_passed_over = {{"/tmp/DCPlusPlus.xml", "owned by another user"},
+                                    {home / ".airdcpp" / "DCPlusPlus.xml", "larger than 16 MiB"}};
+    EXPECT_EQ(import_summary_text(summary, english).toStdString(),
+              "7 transfers read from Uploads.log and Downloads.log; 0 lines not understood; "
+              "lines read in the custom upload format of ~/.dc++/DCPlusPlus.xml; "
+              "no line matched the custom download format of ~/.dc++/DCPlusPlus.xml; "
+              "/tmp/DCPlusPlus.xml passed over: owned by another user; "
+              "~/.airdcpp/DCPlusPlus.xml passed over: larger than 16 MiB");
+
+    ImportSummary unreadable{log("Uploads.log", 1, 0), {}};
+    unreadable.uploads.custom_format_problem = "it is longer than 64 KiB";
+    EXPECT_EQ(import_summary_text(unreadable, english).toStdString(),
+              "1 transfer read from Uploads.log; 0 lines not understood; the custom upload format cannot be read (it is "
+              "longer than 64 KiB); its lines are read with the built-in layouts");
 }
 
 } // namespace

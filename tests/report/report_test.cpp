@@ -1,5 +1,6 @@
 #include "report/report.h"
 
+#include "log_import/import_run.h"
 #include "model/clsFileList.h"
 
 #include "support/report_run.h"
@@ -220,8 +221,23 @@ TEST(report, LinesInTheClientsOwnFormat)
     EXPECT_EQ(r.code, 0) << r.err;
     EXPECT_NE(r.out.find("RiverStone\t10.49\t0.00\nNightOwl\t0.10\t629.15\n"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Clip.mpg\t10,485.760\t00:03:30\t48.77\t2004-02-11\t08:02\n"), std::string::npos) << r.out;
-    EXPECT_EQ(r.err, "4 transfers read from Uploads.log and Downloads.log; 0 lines not understood; the custom download "
-                     "format has no %[fileSI], %[time]; its lines are read with the built-in layouts\n");
+    EXPECT_EQ(r.err, "4 transfers read from Uploads.log and Downloads.log; 0 lines not understood; lines read in the "
+                     "custom upload format of "
+                         + brimwold::path_text(folder.path() / "DCPlusPlus.xml")
+                         + "; the custom download format has no %[fileSI], %[time]; its lines are read with the built-in "
+                           "layouts\n");
+
+#ifndef _WIN32
+    // Another user could have written it: its format is not used, and the
+    // report says so.
+    std::filesystem::permissions(folder.path() / "DCPlusPlus.xml", std::filesystem::perms::group_write,
+                                 std::filesystem::perm_options::add);
+    const Result passed_over = report(kEnglish, {folder.path().string()});
+    EXPECT_EQ(passed_over.code, 0) << passed_over.err;
+    EXPECT_EQ(passed_over.err, "3 transfers read from Uploads.log and Downloads.log; 1 line not understood; "
+                                   + brimwold::path_text(folder.path() / "DCPlusPlus.xml")
+                                   + " passed over: other users can change it\n");
+#endif
 }
 
 TEST(report, WriteErrorsAreReported)
