@@ -1,5 +1,8 @@
 #include "report.h"
 
+#include "export/safe_file.h"
+#include "export/table_formats.h"
+
 #include "client_settings/client_settings.h"
 #include "grid_texts/grid_texts.h"
 #include "grid_texts/import_summary_text.h"
@@ -12,9 +15,6 @@
 #include "progress_line.h"
 #include "version.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 #include <cerrno>
 #include <charconv>
@@ -31,6 +31,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: brimwold-report FOLDER [--user NICK] [--since DATE] [--until DATE] [--by day|week|month|year]\n"
     "                       [--format tsv|csv|json] [--locale NAME] [--skipped] [--codepage 1250|1251|1252|1253|1254]\n"
+    "                       [--output FILE]\n"
     "       brimwold-report --help | --version";
 
 constexpr const char* kHelp =
@@ -48,6 +49,8 @@ constexpr const char* kHelp =
     "                     environment says\n"
     "  --skipped          list the lines not understood on standard error\n"
     "  --codepage N       read lines that are not UTF-8 in Windows code page N\n"
+    "  --output FILE      write the report into FILE instead of standard output; FILE\n"
+    "                     is replaced only when the whole report was written\n"
     "  --help             this text\n"
     "  --version          the program's version\n"
     "\n"
@@ -67,6 +70,7 @@ struct ReportArguments {
     std::optional<Step> by;
     ReportFormat format = ReportFormat::tsv;
     std::optional<QLocale> locale;
+    std::optional<std::string> output;
     bool help = false;
     bool version = false;
 };
@@ -130,6 +134,10 @@ ParsedArguments parse_arguments(const std::vector<std::string>& args)
             } else {
                 return wrong("--format needs tsv, csv or json, not " + escape_for_display(format));
             }
+        } else if (option == "--output") {
+            if (!has_value || parsed.output) return wrong();
+            parsed.output = args[++i];
+            if (parsed.output->empty()) return wrong("--output needs a file name");
         } else if (option == "--locale") {
             if (!has_value || parsed.locale) return wrong();
             const std::string& name = args[++i];
@@ -212,20 +220,17 @@ struct Cells {
         return {true, plain};
     }
 
+    // A row's first cell is its name (a nickname, a file name, a label),
+    // which CSV guards against reading as a formula; the others are figures.
     template <typename Text>
     void add(Text& line, std::string_view cell, bool first) const
     {
-        if (!first) line += csv ? ',' : '\t';
-        if (!csv || cell.find_first_of(",\"\r\n") == std::string_view::npos) {
-            line += cell;
+        if (csv) {
+            append_csv_cell(line, cell, first, first);
             return;
         }
-        line += '"';
-        for (char c : cell) {
-            if (c == '"') line += '"';
-            line += c;
-        }
-        line += '"';
+        if (!first) line += '\t';
+        line += cell;
     }
     template <typename Text>
     void end(Text& line) const
@@ -310,15 +315,24 @@ void write_statistics(std::ostream& out, const Cells& cells, const QString& corn
     }
 }
 
+// A user's transfers of one direction, each row written as it is made: a
+// user may have millions.
 void write_files(std::ostream& out, const Cells& cells, const char* title, const clsFileList& list, Direction direction)
 {
     write_empty_row(out, cells);
     write_row(out, cells, {QString::fromLatin1(title)});
     write_row(out, cells, grid_texts::file_list_headers());
-    const qsizetype shown_columns = grid_texts::file_list_headers().size();
-    for (const QStringList& row : grid_texts::file_list_rows(list, direction, cells.locale)) {
-        write_row(out, cells, row.mid(0, shown_columns));
-    }
+    const int shown_columns = static_cast<int>(grid_texts::file_list_headers().size());
+    std::string line;
+    list.for_each_file([&](const clsFileProperties& record) {
+        if (record.direction() != direction) return;
+        line.clear();
+        for (int c = 0; c < shown_columns; ++c) {
+            cells.add(line, grid_texts::file_list_cell(record, c, cells.locale).toStdString(), c == 0);
+        }
+        cells.end(line);
+        out << line;
+    });
 }
 
 void write_periods(std::ostream& out, const Cells& cells, const std::vector<TransferHistory::DayTally>& periods, Step step)
@@ -357,83 +371,90 @@ void write_tables(std::ostream& out, const Cells& cells, const clsUserlist& user
 
 // Whole bytes and seconds as JSON integers; every figure the logs give is
 // below 2^53, so the integer is exact.
-QJsonValue json_integer(double value) { return QJsonValue(static_cast<qint64>(value)); }
+std::int64_t whole(double value) { return static_cast<std::int64_t>(value); }
 
-QString json_text(std::string_view utf8) { return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())); }
-
-QJsonObject json_direction(double bytes, std::int64_t files, std::int64_t mylist, double average_speed, double seconds)
+// One direction's figures; the keys of every object here are in sorted
+// order, as the report has always written them.
+void json_direction(JsonStream& json, std::string_view key, double bytes, std::int64_t files, std::int64_t mylist,
+                    double average_speed, double seconds)
 {
-    return {{QStringLiteral("bytes"), json_integer(bytes)},
-            {QStringLiteral("files"), static_cast<qint64>(files)},
-            {QStringLiteral("mylist"), static_cast<qint64>(mylist)},
-            {QStringLiteral("average_speed_kbps"), average_speed},
-            {QStringLiteral("seconds"), json_integer(seconds)}};
+    json.begin_object(key);
+    json.number("average_speed_kbps", average_speed);
+    json.integer("bytes", whole(bytes));
+    json.integer("files", files);
+    json.integer("mylist", mylist);
+    json.integer("seconds", whole(seconds));
+    json.end_object();
 }
 
-QJsonArray json_files(const clsFileList& list, Direction direction)
+void json_files(JsonStream& json, std::string_view key, const clsFileList& list, Direction direction)
 {
-    QJsonArray files;
+    json.begin_array(key);
     list.for_each_file([&](const clsFileProperties& f) {
         if (f.direction() != direction) return;
-        files.append(QJsonObject{{QStringLiteral("file"), json_text(f.FileName())},
-                                 {QStringLiteral("size"), json_integer(f.sizeComp())},
-                                 {QStringLiteral("bytes"), json_integer(f.theory_size())},
-                                 {QStringLiteral("seconds"), json_integer(f.timetaken())},
-                                 {QStringLiteral("speed_kbps"), f.speed()},
-                                 {QStringLiteral("date"), QString::fromStdString(f.fdate())},
-                                 {QStringLiteral("time"), QString::fromStdString(f.ftime())}});
+        json.begin_object();
+        json.integer("bytes", whole(f.theory_size()));
+        json.text("date", f.fdate());
+        json.text("file", f.FileName());
+        json.integer("seconds", whole(f.timetaken()));
+        json.integer("size", whole(f.sizeComp()));
+        json.number("speed_kbps", f.speed());
+        json.text("time", f.ftime());
+        json.end_object();
     });
-    return files;
+    json.end_array();
 }
 
 void write_json(std::ostream& out, const clsUserlist& users, const clsUser* selected, const std::optional<Step>& by,
                 const std::vector<TransferHistory::DayTally>& periods)
 {
-    QJsonArray user_rows;
-    for (std::int64_t i = 0; i < users.numUsers(); ++i) {
-        const clsUser& user = users.user_index(i);
-        user_rows.append(QJsonObject{{QStringLiteral("nick"), json_text(user.user())},
-                                     {QStringLiteral("uploaded_bytes"), json_integer(user.filelist().size_UL_Theory())},
-                                     {QStringLiteral("downloaded_bytes"), json_integer(user.filelist().size_DL_Theory())}});
+    JsonStream json(out);
+    json.begin_object();
+    if (by) {
+        json.begin_array("periods");
+        for (const TransferHistory::DayTally& period : periods) {
+            json.begin_object();
+            json.integer("downloaded_bytes", whole(period.downloaded));
+            json.integer("downloads", period.downloads);
+            json.text("period", step_label(period.day, *by));
+            json.integer("uploaded_bytes", whole(period.uploaded));
+            json.integer("uploads", period.uploads);
+            json.end_object();
+        }
+        json.end_array();
     }
     const auto mean = [](double sum, std::int64_t count) { return count == 0 ? 0.0 : sum / static_cast<double>(count); };
-    QJsonObject report{
-        {QStringLiteral("users"), user_rows},
-        {QStringLiteral("totals"),
-         QJsonObject{{QStringLiteral("uploaded"),
-                      json_direction(users.size_total_UL(), users.count_total_UL(), users.mylist_total_UL(),
-                                     mean(users.speed_total_UL(), users.speed_users_UL()), users.timetaken_total_UL())},
-                     {QStringLiteral("downloaded"),
-                      json_direction(users.size_total_DL(), users.count_total_DL(), users.mylist_total_DL(),
-                                     mean(users.speed_total_DL(), users.speed_users_DL()), users.timetaken_total_DL())},
-                     {QStringLiteral("users"), static_cast<qint64>(users.numUsers())}}},
-    };
-    if (by) {
-        QJsonArray rows;
-        for (const TransferHistory::DayTally& period : periods) {
-            rows.append(QJsonObject{{QStringLiteral("period"), QString::fromStdString(step_label(period.day, *by))},
-                                    {QStringLiteral("uploaded_bytes"), json_integer(period.uploaded)},
-                                    {QStringLiteral("downloaded_bytes"), json_integer(period.downloaded)},
-                                    {QStringLiteral("uploads"), static_cast<qint64>(period.uploads)},
-                                    {QStringLiteral("downloads"), static_cast<qint64>(period.downloads)}});
-        }
-        report.insert(QStringLiteral("periods"), rows);
-    }
+    json.begin_object("totals");
+    json_direction(json, "downloaded", users.size_total_DL(), users.count_total_DL(), users.mylist_total_DL(),
+                   mean(users.speed_total_DL(), users.speed_users_DL()), users.timetaken_total_DL());
+    json_direction(json, "uploaded", users.size_total_UL(), users.count_total_UL(), users.mylist_total_UL(),
+                   mean(users.speed_total_UL(), users.speed_users_UL()), users.timetaken_total_UL());
+    json.integer("users", users.numUsers());
+    json.end_object();
     if (selected) {
         const clsFileList& f = selected->filelist();
-        report.insert(QStringLiteral("user"),
-                      QJsonObject{{QStringLiteral("nick"), json_text(selected->user())},
-                                  {QStringLiteral("uploaded"), json_direction(f.size_UL_Theory(), f.count_UL_Complete(),
-                                                                              f.count_UL_MyList(), f.speed_UL_average(),
-                                                                              f.timetaken_UL())},
-                                  {QStringLiteral("downloaded"), json_direction(f.size_DL_Theory(), f.count_DL_Complete(),
-                                                                                f.count_DL_MyList(), f.speed_DL_average(),
-                                                                                f.timetaken_DL())},
-                                  {QStringLiteral("uploads"), json_files(f, Direction::upload)},
-                                  {QStringLiteral("downloads"), json_files(f, Direction::download)}});
+        json.begin_object("user");
+        json_direction(json, "downloaded", f.size_DL_Theory(), f.count_DL_Complete(), f.count_DL_MyList(),
+                       f.speed_DL_average(), f.timetaken_DL());
+        json_files(json, "downloads", f, Direction::download);
+        json.text("nick", selected->user());
+        json_direction(json, "uploaded", f.size_UL_Theory(), f.count_UL_Complete(), f.count_UL_MyList(),
+                       f.speed_UL_average(), f.timetaken_UL());
+        json_files(json, "uploads", f, Direction::upload);
+        json.end_object();
     }
-    const QByteArray text = QJsonDocument(report).toJson(QJsonDocument::Indented);
-    out.write(text.constData(), static_cast<std::streamsize>(text.size()));
+    json.begin_array("users");
+    for (std::int64_t i = 0; i < users.numUsers(); ++i) {
+        const clsUser& user = users.user_index(i);
+        json.begin_object();
+        json.integer("downloaded_bytes", whole(user.filelist().size_DL_Theory()));
+        json.text("nick", user.user());
+        json.integer("uploaded_bytes", whole(user.filelist().size_UL_Theory()));
+        json.end_object();
+    }
+    json.end_array();
+    json.end_object();
+    json.finish();
 }
 
 // LOG:LINE: REASON: TEXT for every line kept, then how many more there were.
@@ -524,17 +545,36 @@ int run_report(const std::vector<std::string>& args, std::ostream& out, std::ost
     std::vector<TransferHistory::DayTally> periods;
     if (parsed->by) periods = TransferHistory(userlist).bars(kAllTime, *parsed->by);
 
-    errno = 0; // a failed write leaves its reason here
-    if (parsed->format == ReportFormat::json) {
-        write_json(out, userlist, selected, parsed->by, periods);
+    const auto write_report = [&](std::ostream& to) {
+        if (parsed->format == ReportFormat::json) {
+            write_json(to, userlist, selected, parsed->by, periods);
+        } else {
+            write_tables(to, Cells::for_format(parsed->format), userlist, selected, parsed->by, periods);
+        }
+        to.flush();
+    };
+    if (parsed->output) {
+        // Into the file whole, or the file as it was.
+        const QString file = QString::fromUtf8(parsed->output->data(), static_cast<qsizetype>(parsed->output->size()));
+        SafeFileWriter writer(file);
+        {
+            SafeFileStreamBuf buffer(writer);
+            std::ostream to(&buffer);
+            write_report(to);
+        }
+        if (const QString failure = writer.commit(); !failure.isEmpty()) {
+            err << "brimwold-report: could not write " << escape_for_display(*parsed->output) << ": "
+                << failure.toStdString() << '\n';
+            return kReportUnreadableLog;
+        }
     } else {
-        write_tables(out, Cells::for_format(parsed->format), userlist, selected, parsed->by, periods);
-    }
-    out.flush();
-    if (!out) {
-        const int reason = errno != 0 ? errno : EIO;
-        err << "brimwold-report: cannot write the report: " << std::generic_category().message(reason) << '\n';
-        return kReportUnreadableLog;
+        errno = 0; // a failed write leaves its reason here
+        write_report(out);
+        if (!out) {
+            const int reason = errno != 0 ? errno : EIO;
+            err << "brimwold-report: cannot write the report: " << std::generic_category().message(reason) << '\n';
+            return kReportUnreadableLog;
+        }
     }
     err << grid_texts::import_summary_text(summary).toStdString() << '\n';
     if (parsed->skipped) write_skipped_lines(err, summary);

@@ -2,9 +2,13 @@
 
 #include "window_parts.h"
 
+#include "export/table_formats.h"
+
 #include <QClipboard>
 #include <QCursor>
 #include <QGuiApplication>
+
+#include <algorithm>
 
 namespace brimwold {
 
@@ -28,8 +32,20 @@ void sort_by_clicked_column(FlexGrid& grid, bool ascending, std::initializer_lis
 
 QString clipboard_text(const FlexGrid& grid)
 {
-    QString text = grid.Clip();
-    text.replace(QStringLiteral("\r"), QStringLiteral("\r\n"));
+    // The grid's Clip, but CR LF between rows, and the names of other users
+    // and their files guarded against reading as formulas in a spreadsheet.
+    QString text;
+    const int top = std::min(grid.Row(), grid.RowSel());
+    const int bottom = std::max(grid.Row(), grid.RowSel());
+    const int left = std::min(grid.Col(), grid.ColSel());
+    const int right = std::max(grid.Col(), grid.ColSel());
+    for (int r = top; r <= bottom && r < grid.Rows(); ++r) {
+        if (r > top) text += QStringLiteral("\r\n");
+        for (int c = left; c <= right && c < grid.Cols(); ++c) {
+            if (c > left) text += u'\t';
+            text += spreadsheet_text(grid.TextMatrix(r, c));
+        }
+    }
     return text;
 }
 

@@ -476,7 +476,7 @@ void frmHistory::cmdAllUsers_Click()
 
 QString frmHistory::exportTable(const HistoryTableModel& model, const QString& path) const
 {
-    return save_file(path, export_table(model, export_format_of(path)));
+    return export_table_to(model, path);
 }
 
 void frmHistory::export_clicked(const HistoryTableModel& model, const QString& suggested)
@@ -486,7 +486,7 @@ void frmHistory::export_clicked(const HistoryTableModel& model, const QString& s
     const QString failure = exportTable(model, path);
     if (!failure.isEmpty()) {
         QMessageBox::warning(this, QStringLiteral("Export"),
-                             QStringLiteral("Could not write %1:\n%2").arg(QDir::toNativeSeparators(path), failure));
+                             QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(path), failure));
     }
 }
 

@@ -1,64 +1,72 @@
 #include "table_export.h"
 
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QSaveFile>
+#include "export/safe_file.h"
+#include "export/table_formats.h"
+
+#include <algorithm>
+#include <numeric>
+#include <ostream>
 
 namespace brimwold {
 
 namespace {
 
-QString csv_field(const QString& text)
-{
-    if (!text.contains(u',') && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n')) return text;
-    QString quoted = text;
-    quoted.replace(QStringLiteral("\""), QStringLiteral("\"\""));
-    return u'"' + quoted + u'"';
-}
+std::string utf8(const QString& text) { return text.toStdString(); }
 
 } // namespace
 
-QByteArray export_table(const HistoryTableModel& model, ExportFormat format)
+void write_table(const HistoryTableModel& model, ExportFormat format, std::ostream& out)
 {
     const int columns = model.columnCount();
     const HistoryRows* rows = model.rows();
-    QStringList headers;
-    for (int c = 0; c < columns; ++c) headers.append(model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString());
+    std::vector<std::string> headers;
+    for (int c = 0; c < columns; ++c) headers.push_back(utf8(model.headerData(c, Qt::Horizontal, Qt::DisplayRole).toString()));
     if (format == ExportFormat::json) {
-        QJsonArray items;
+        // An array of objects keyed by the headers, the keys in sorted order
+        // as a JSON object holds them.
+        std::vector<int> order(static_cast<std::size_t>(columns));
+        std::iota(order.begin(), order.end(), 0);
+        std::sort(order.begin(), order.end(), [&](int a, int b) {
+            return QString::fromStdString(headers[static_cast<std::size_t>(a)])
+                 < QString::fromStdString(headers[static_cast<std::size_t>(b)]);
+        });
+        JsonStream json(out);
+        json.begin_array();
         for (int r = 0; rows && r < model.rowCount(); ++r) {
             const int item = model.itemAt(r);
-            QJsonObject object;
-            for (int c = 0; c < columns; ++c) {
+            json.begin_object();
+            for (const int c : order) {
+                const std::string& key = headers[static_cast<std::size_t>(c)];
                 const QString text = rows->plain_text(item, c);
                 bool is_number = false;
                 const double value = text.toDouble(&is_number);
                 if (rows->number(item, c) && is_number) {
-                    object.insert(headers[c], value);
+                    json.number(key, value);
                 } else if (rows->number(item, c) && text.isEmpty()) {
-                    object.insert(headers[c], QJsonValue::Null);
+                    json.null(key);
                 } else {
-                    object.insert(headers[c], text);
+                    json.text(key, utf8(text));
                 }
             }
-            items.append(object);
+            json.end_object();
         }
-        return QJsonDocument(items).toJson(QJsonDocument::Indented);
+        json.end_array();
+        json.finish();
+        return;
     }
-    QString csv;
-    const auto add_line = [&csv](const QStringList& cells) {
-        QStringList fields;
-        for (const QString& cell : cells) fields.append(csv_field(cell));
-        csv += fields.join(u',') + QStringLiteral("\r\n");
-    };
-    add_line(headers);
+    std::string line;
+    for (int c = 0; c < columns; ++c) append_csv_cell(line, headers[static_cast<std::size_t>(c)], c == 0, false);
+    line += "\r\n";
+    out << line;
     for (int r = 0; rows && r < model.rowCount(); ++r) {
-        QStringList cells;
-        for (int c = 0; c < columns; ++c) cells.append(rows->plain_text(model.itemAt(r), c));
-        add_line(cells);
+        const int item = model.itemAt(r);
+        line.clear();
+        // Names and paths come from other users: guarded against reading as
+        // formulas. Numbers are left alone.
+        for (int c = 0; c < columns; ++c) append_csv_cell(line, utf8(rows->plain_text(item, c)), c == 0, !rows->number(item, c));
+        line += "\r\n";
+        out << line;
     }
-    return csv.toUtf8();
 }
 
 ExportFormat export_format_of(const QString& path)
@@ -66,25 +74,29 @@ ExportFormat export_format_of(const QString& path)
     return path.endsWith(QStringLiteral(".json"), Qt::CaseInsensitive) ? ExportFormat::json : ExportFormat::csv;
 }
 
-QString save_file(const QString& path, const QByteArray& bytes)
+QString export_table_to(const HistoryTableModel& model, const QString& path)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return reason;
+    SafeFileWriter writer(path);
+    {
+        SafeFileStreamBuf buffer(writer);
+        std::ostream out(&buffer);
+        write_table(model, export_format_of(path), out);
+        out.flush();
     }
-    if (!file.commit()) return file.errorString();
-    return {};
+    return writer.commit();
 }
 
 QString rows_text(const HistoryTableModel& model, const std::vector<int>& rows)
 {
+    const HistoryRows* source = model.rows();
     QStringList lines;
     for (int r : rows) {
         QStringList cells;
-        for (int c = 0; c < model.columnCount(); ++c) cells.append(model.data(model.index(r, c), Qt::DisplayRole).toString());
+        for (int c = 0; c < model.columnCount(); ++c) {
+            const QString text = model.data(model.index(r, c), Qt::DisplayRole).toString();
+            const bool is_number = source && source->number(model.itemAt(r), c);
+            cells.append(is_number ? text : spreadsheet_text(text));
+        }
         lines.append(cells.join(u'\t'));
     }
     return lines.join(QStringLiteral("\r\n"));
