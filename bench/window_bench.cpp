@@ -1,8 +1,9 @@
 // The windows on big lists, without a display (offscreen):
 //   bench/window_bench [--runs N]
 // View Files for one user with 283,000 records, sorting that list by name,
-// size and date, Generate on a million lines of 200,000 users, and sorting
-// those users by nickname. Medians of N runs.
+// size and date, Generate on a million lines of 200,000 users, sorting
+// those users by nickname, and a click on a user (with the window painted)
+// among users whose names have 900,000 characters. Medians of N runs.
 
 #include "log_generator.h"
 #include "window_bench_support.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -74,6 +76,32 @@ int main(int argc, char** argv)
     const double generate_ms = static_cast<double>(generate.nsecsElapsed()) / 1e6;
     const int users = crowded->fgUsers->Rows() - 1;
     const double users_by_nickname = median_ms(runs, [&](int) { sort_grid(*crowded->fgUsers, 0, true); });
+
+    // Twenty users with names of 900,000 characters (a line stays under the
+    // reader's 1 MiB): a click picks one and the window is painted.
+    const std::filesystem::path long_names = base / "long-names";
+    std::filesystem::create_directories(long_names);
+    {
+        std::ofstream uploads(long_names / "Uploads.log", std::ios::binary);
+        for (int user = 0; user < 20; ++user) {
+            uploads << "2024-06-02 19:20: D:\\Share\\f.avi uploaded to " << std::string(900000, static_cast<char>('a' + user))
+                    << ", 1000000 (1000000), 10.00 kB/s, 0:01:40\r\n";
+        }
+        std::ofstream(long_names / "Downloads.log", std::ios::binary) << "";
+    }
+    QElapsedTimer long_load;
+    long_load.start();
+    const std::unique_ptr<frmMain> named = loaded_window(long_names);
+    named->show();
+    named->repaint();
+    const double long_load_ms = static_cast<double>(long_load.nsecsElapsed()) / 1e6;
+    const double long_click = median_ms(runs, [&](int run) {
+        const int row = 1 + run % 20;
+        named->fgUsers->setRow(row);
+        named->fgUsers->setCol(0);
+        named->fgUsers_RowColChange();
+        named->repaint();
+    });
     std::filesystem::remove_all(base);
 
     std::printf("View Files, %d records:            %8.1f ms\n", rows, view_files);
@@ -82,6 +110,8 @@ int main(int argc, char** argv)
     std::printf("sort them by date:                  %8.1f ms\n", by_date);
     std::printf("Generate, 1,000,000 lines, %d users: %6.1f ms (one run)\n", users, generate_ms);
     std::printf("sort %d users by nickname:      %8.1f ms\n", users, users_by_nickname);
+    std::printf("load and paint 20 names of 900,000 characters: %6.1f ms (one run)\n", long_load_ms);
+    std::printf("click one of them, window painted:  %8.1f ms\n", long_click);
     std::printf("(medians of %d runs)\n", runs);
     return 0;
 }

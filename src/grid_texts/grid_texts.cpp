@@ -95,7 +95,22 @@ QString shown_name(std::string_view utf8)
     return QString::fromStdString(escape_for_display(utf8));
 }
 
+QString shown_name_start(std::string_view utf8, int chars)
+{
+    // Every character shown takes at least one byte, and at most four.
+    std::size_t bytes = std::min(utf8.size(), static_cast<std::size_t>(chars) * 4);
+    while (bytes > 0 && bytes < utf8.size() && (static_cast<unsigned char>(utf8[bytes]) & 0xC0) == 0x80) --bytes;
+    QString start = shown_name(utf8.substr(0, bytes));
+    if (start.size() > chars) start.truncate(chars);
+    return start;
+}
+
 QString display_file_name(std::string_view file_name) { return shown_name(name_after_folders(file_name)); }
+
+QString display_file_name_start(std::string_view file_name, int chars)
+{
+    return shown_name_start(name_after_folders(file_name), chars);
+}
 
 std::array<double, 2> user_list_bytes(const clsUser& user)
 {

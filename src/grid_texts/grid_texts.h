@@ -63,8 +63,13 @@ QString ratio_text(const QString& uploaded_mb, const QString& downloaded_mb, con
 // A nickname, file name or path from outside as it is shown: controls,
 // direction marks and backslashes escaped (see escape_for_display).
 QString shown_name(std::string_view utf8);
+// Its first `chars` UTF-16 units (all when it has fewer), made from no more
+// of the name than they need: for names of any length.
+QString shown_name_start(std::string_view utf8, int chars);
 // The name after the last "\" or "/" of a logged path, as it is shown.
 QString display_file_name(std::string_view file_name);
+// Its first `chars` UTF-16 units, as shown_name_start.
+QString display_file_name_start(std::string_view file_name, int chars);
 
 // One user list row: nickname, uploaded MB, downloaded MB, and the hidden
 // sort keys in GB.

@@ -37,6 +37,12 @@ QString UserListRows::text(int item, int col) const
     return grid_texts::user_list_cell(users_->user_index(item), col, locale_);
 }
 
+QString UserListRows::textStart(int item, int col, int chars) const
+{
+    if (col != 0) return text(item, col);
+    return grid_texts::shown_name_start(users_->user_index(item).user(), chars + 1);
+}
+
 std::optional<double> UserListRows::sortNumber(int item, int col) const
 {
     if (col != kUploadKeyColumn && col != kDownloadKeyColumn) return std::nullopt;
@@ -74,6 +80,12 @@ FileListRows::FileListRows(std::shared_ptr<const clsUserlist> users, const clsFi
 }
 
 QString FileListRows::text(int item, int col) const { return grid_texts::file_list_cell(record(item), col, locale_); }
+
+QString FileListRows::textStart(int item, int col, int chars) const
+{
+    if (col != 0) return text(item, col);
+    return grid_texts::display_file_name_start(record(item).FileName(), chars + 1);
+}
 
 std::optional<double> FileListRows::sortNumber(int item, int col) const
 {

@@ -44,6 +44,7 @@ public:
     explicit UserListRows(std::shared_ptr<const clsUserlist> users) : users_(std::move(users)) {}
     int itemCount() const override;
     QString text(int item, int col) const override;
+    QString textStart(int item, int col, int chars) const override;
     // The hidden key columns order by the exact bytes.
     std::optional<double> sortNumber(int item, int col) const override;
     // The first of the column's longest texts.
@@ -68,6 +69,7 @@ public:
     FileListRows(std::shared_ptr<const clsUserlist> users, const clsFileList& list, Direction direction);
     int itemCount() const override { return static_cast<int>(records_.size()); }
     QString text(int item, int col) const override;
+    QString textStart(int item, int col, int chars) const override;
     // The hidden key column orders by the exact bytes.
     std::optional<double> sortNumber(int item, int col) const override;
     const clsFileProperties& record(int item) const { return *records_[static_cast<std::size_t>(item)]; }

@@ -2,6 +2,7 @@
 #include "support/small_file_system.h"
 #include "support/window_fixture.h"
 #include "windows/history/HistoryChart.h"
+#include "windows/grid/FlexGrid.h"
 #include "windows/history/frmHistory.h"
 
 #include <QClipboard>
@@ -407,6 +408,45 @@ private slots:
         s.window.fgUsers->setSelection(1, 0, 1, 2);
         s.window.mnuCopy->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QString("'=HYPERLINK(\"http://x/?\"&A1,\"c\")\t1.00\t0.00"));
+    }
+
+    // Names of 900,000 characters: the grids paint and elide their start
+    // alone, and copies still take the whole name.
+    void namesOfAnyLengthShowTheirStartAndCopyWhole()
+    {
+        const std::string name(900000, 'n');
+        TempFolder logs;
+        logs.write("Uploads.log", crlf_lines({"2024-06-30 10:00: a.avi uploaded to " + name
+                                                  + ", 1000000 (1000000), 10.00 kB/s, 0:01:40",
+                                              "2024-06-30 11:00: " + std::string(900000, 'f')
+                                                  + ".avi uploaded to Bo, 2000000 (2000000), 10.00 kB/s, 0:01:40"}));
+        ScriptedMainWindow s(QString::fromStdString(logs.path().string()), {true});
+        QVERIFY(s.show_and_generate());
+        FlexGrid* users = s.window.fgUsers;
+        bool longer = false;
+        const QString painted = FlexGrid::paintedText(*static_cast<const GridModel*>(users->model()), 1, 0, &longer);
+        QVERIFY(longer);
+        QCOMPARE(painted.size(), FlexGrid::kPaintedChars + 1);
+        QVERIFY(painted.endsWith(QChar(0x2026)));
+        QVERIFY(!users->textFits(1, 0));
+        QVERIFY(users->textFits(2, 0)); // Bo
+        users->setSelection(1, 0, 1, 0);
+        s.window.mnuCopy->trigger();
+        QCOMPARE(QGuiApplication::clipboard()->text().size(), 900000);
+
+        s.window.mnuHistory->trigger();
+        frmHistory* history = s.window.historyWindow();
+        QVERIFY(history);
+        const QModelIndex first = history->usersModel->index(0, 0);
+        QCOMPARE(history->usersModel->data(first, Qt::DisplayRole).toString().size(), 501);
+        const QStringList files = {history->filesModel->data(history->filesModel->index(0, 0), Qt::DisplayRole).toString(),
+                                   history->filesModel->data(history->filesModel->index(1, 0), Qt::DisplayRole).toString()};
+        const QModelIndex long_file = history->filesModel->index(files[0].size() > 10 ? 0 : 1, 0);
+        QCOMPARE(history->filesModel->data(long_file, Qt::DisplayRole).toString().size(), 501);
+        QCOMPARE(history->filesModel->data(long_file, Qt::ToolTipRole).toString().size(), 2001);
+        history->tblUsers->selectRow(0);
+        history->mnuCopyUsers->trigger();
+        QVERIFY(QGuiApplication::clipboard()->text().startsWith(QString::fromStdString(name) + u'\t'));
     }
 
     // An export to a full disk leaves the old file as it was and says why.

@@ -47,12 +47,15 @@ public:
         if (font.isValid()) cell_font.setBold(true);
         painter->setFont(cell_font);
 
-        QString text = model->text(row, col);
+        // A few hundred characters fill any cell: a longer name is painted,
+        // elided and tested from its start alone.
+        bool longer = false;
+        QString text = FlexGrid::paintedText(*model, row, col, &longer);
         if (grid_->ColElide(col)) {
             text = QFontMetrics(cell_font).elidedText(text, Qt::ElideRight, r.width() - FlexGrid::kCellPadding);
         }
         Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-        if (!fixed && grid_->ColAlignment(col) == FlexGrid::kAlignGeneral) {
+        if (!fixed && !longer && grid_->ColAlignment(col) == FlexGrid::kAlignGeneral) {
             bool number = false;
             QLocale().toDouble(text, &number);
             if (number) alignment = Qt::AlignRight | Qt::AlignVCenter;
@@ -148,10 +151,22 @@ int FlexGrid::widenColumnToFit(int col, const QString& text, bool bold)
     return added;
 }
 
+QString FlexGrid::paintedText(const GridModel& model, int row, int col, bool* longer)
+{
+    QString text = model.textStart(row, col, kPaintedChars);
+    *longer = text.size() > kPaintedChars;
+    if (*longer) {
+        text.truncate(text[kPaintedChars - 1].isHighSurrogate() ? kPaintedChars - 1 : kPaintedChars);
+        text += QChar(0x2026);
+    }
+    return text;
+}
+
 bool FlexGrid::textFits(int row, int col) const
 {
-    return QFontMetrics(cellFont(row, col)).horizontalAdvance(model_->text(row, col)) + kCellPadding
-        <= columnWidth(col);
+    bool longer = false;
+    const QString text = paintedText(*model_, row, col, &longer);
+    return !longer && QFontMetrics(cellFont(row, col)).horizontalAdvance(text) + kCellPadding <= columnWidth(col);
 }
 
 void FlexGrid::setColElide(int col, bool elide)
@@ -168,7 +183,11 @@ bool FlexGrid::viewportEvent(QEvent* event)
         const int row = rowAt(pos.y());
         const int col = columnAt(pos.x());
         if (row >= 0 && col >= 0 && ColElide(col) && !textFits(row, col)) {
-            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), model_->text(row, col), viewport());
+            // Whole, up to a few screens of it.
+            constexpr int kTipChars = 2000;
+            QString tip = model_->textStart(row, col, kTipChars);
+            if (tip.size() > kTipChars) tip = tip.left(kTipChars) + QChar(0x2026);
+            QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, viewport());
             return true;
         }
     }

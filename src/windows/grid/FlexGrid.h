@@ -52,6 +52,10 @@ public:
     int widenColumnToFit(int col, const QString& text, bool bold = false);
     // Whether a cell's whole text fits its column.
     bool textFits(int row, int col) const;
+    // What a cell paints: its text, or the start of a longer one and "…"
+    // (`longer`). No cell shows more than kPaintedChars characters.
+    static constexpr int kPaintedChars = 500;
+    static QString paintedText(const GridModel& model, int row, int col, bool* longer);
     // Texts of the column that do not fit end in "…", and the cell's tooltip
     // then holds the whole text. For names; numbers get room instead.
     void setColElide(int col, bool elide);

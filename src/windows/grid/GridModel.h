@@ -17,6 +17,10 @@ public:
     virtual ~GridRowSource() = default;
     virtual int itemCount() const = 0;
     virtual QString text(int item, int col) const = 0;
+    // The start of a cell's text: all of it when it has at most `chars`
+    // UTF-16 units, else its first `chars` + 1 (more than asked: there is
+    // more). Names of any length are painted and measured from this.
+    virtual QString textStart(int item, int col, int chars) const { return text(item, col).left(chars + 1); }
     // A number a sort orders the cell by instead of its text.
     virtual std::optional<double> sortNumber(int /*item*/, int /*col*/) const { return std::nullopt; }
 };
@@ -46,6 +50,12 @@ public:
         return cells_[index_of(row, col)].text;
     }
     void setText(int row, int col, const QString& text);
+    // As GridRowSource::textStart.
+    QString textStart(int row, int col, int chars) const
+    {
+        if (isSourceRow(row)) return source_->textStart(item_at(row), col, chars);
+        return cells_[index_of(row, col)].text.left(chars + 1);
+    }
     bool bold(int row, int col) const { return !isSourceRow(row) && cells_[index_of(row, col)].bold; }
     void setBold(int row, int col, bool bold);
     // A number a sort orders the cell by instead of its text.

@@ -51,9 +51,20 @@ QVariant HistoryTableModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || !rows_) return {};
     const int item = itemAt(index.row());
     switch (role) {
-    case Qt::DisplayRole: return rows_->text(item, index.column());
+    case Qt::DisplayRole: {
+        // A few hundred characters fill any cell; copies take the whole text.
+        constexpr int kShownChars = 500;
+        QString shown = rows_->textStart(item, index.column(), kShownChars);
+        if (shown.size() > kShownChars) {
+            shown.truncate(shown[kShownChars - 1].isHighSurrogate() ? kShownChars - 1 : kShownChars);
+            shown += QChar(0x2026);
+        }
+        return shown;
+    }
     case Qt::ToolTipRole: {
-        const QString tip = rows_->toolTip(item, index.column());
+        constexpr int kTipChars = 2000;
+        QString tip = rows_->toolTip(item, index.column());
+        if (tip.size() > kTipChars) tip = tip.left(kTipChars) + QChar(0x2026);
         return tip.isEmpty() ? QVariant() : QVariant(tip);
     }
     case Qt::TextAlignmentRole:

@@ -18,6 +18,8 @@ public:
     virtual QString text(int item, int col) const = 0;
     // The same with "." as the decimal mark and no grouping, for files.
     virtual QString plain_text(int item, int col) const = 0;
+    // As GridRowSource::textStart: what is painted of names of any length.
+    virtual QString textStart(int item, int col, int chars) const { return text(item, col).left(chars + 1); }
     // A cell's tooltip, when it shows less than there is.
     virtual QString toolTip(int, int) const { return {}; }
     // The exact value a column sorts and exports by; nothing for a text column.

@@ -44,6 +44,12 @@ UserPeriodRows::UserPeriodRows(std::shared_ptr<const clsUserlist> users, std::ve
 {
 }
 
+QString UserPeriodRows::textStart(int item, int col, int chars) const
+{
+    if (col != kNickname) return text(item, col);
+    return grid_texts::shown_name_start(users_->user_index(figures(item).user).user(), chars + 1);
+}
+
 QString UserPeriodRows::text_in(int item, int col, const QLocale& locale) const
 {
     const TransferHistory::UserFigures& f = figures(item);
@@ -104,6 +110,12 @@ QString FilePeriodRows::text_in(int item, int col, const QLocale& locale) const
     }
 }
 
+QString FilePeriodRows::textStart(int item, int col, int chars) const
+{
+    if (col != kFile) return text(item, col);
+    return grid_texts::display_file_name_start(history_->file_name(figures(item).file), chars + 1);
+}
+
 QString FilePeriodRows::plain_text(int item, int col) const
 {
     if (col == kFile) return QString::fromStdString(std::string(history_->file_name(figures(item).file)));
@@ -112,7 +124,8 @@ QString FilePeriodRows::plain_text(int item, int col) const
 
 QString FilePeriodRows::toolTip(int item, int col) const
 {
-    return col == kFile ? grid_texts::shown_name(history_->file_name(figures(item).file)) : QString();
+    // Whole, up to a few screens of it.
+    return col == kFile ? grid_texts::shown_name_start(history_->file_name(figures(item).file), 2001) : QString();
 }
 
 std::optional<double> FilePeriodRows::number(int item, int col) const

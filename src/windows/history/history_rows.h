@@ -25,6 +25,7 @@ public:
     int itemCount() const override { return static_cast<int>(figures_.size()); }
     QString text(int item, int col) const override { return text_in(item, col, locale_); }
     QString plain_text(int item, int col) const override { return text_in(item, col, plain_locale()); }
+    QString textStart(int item, int col, int chars) const override;
     std::optional<double> number(int item, int col) const override;
 
     const TransferHistory::UserFigures& figures(int item) const { return figures_[static_cast<std::size_t>(item)]; }
@@ -50,6 +51,7 @@ public:
     // The file's whole logged path, for files and its tooltip.
     QString plain_text(int item, int col) const override;
     QString toolTip(int item, int col) const override;
+    QString textStart(int item, int col, int chars) const override;
     std::optional<double> number(int item, int col) const override;
 
     const TransferHistory::FileFigures& figures(int item) const { return figures_[static_cast<std::size_t>(item)]; }

@@ -93,7 +93,8 @@ QString rows_text(const HistoryTableModel& model, const std::vector<int>& rows)
     for (int r : rows) {
         QStringList cells;
         for (int c = 0; c < model.columnCount(); ++c) {
-            const QString text = model.data(model.index(r, c), Qt::DisplayRole).toString();
+            // The whole text, which the table may show only the start of.
+            const QString text = source ? source->text(model.itemAt(r), c) : QString();
             const bool is_number = source && source->number(model.itemAt(r), c);
             cells.append(is_number ? text : spreadsheet_text(text));
         }
