@@ -328,6 +328,33 @@ TEST(load_folder, LooksForAStopEvery64KiBWhateverTheLines)
     }
 }
 
+// Formats that cannot be read, however big or however their variables
+// stand, are set aside with the reason; the built-in layouts read on.
+TEST(load_folder, FormatsThatCannotBeReadAreSetAside)
+{
+    const TempFolder folder;
+    folder.write("Uploads.log", "2004-02-11 08:02: a.avi uploaded to Ann, 1000 (1000), 1.00 kB/s, 0:00:01\r\n"
+                                "Ann|12|0:00:01|\r\n");
+    struct Case {
+        std::string format;
+        std::string problem;
+    };
+    for (const Case& c : {Case{"%[userNI]%a%a%a%a%a%a|%[fileSI]|%[time]|",
+                               "%[userNI] and %a stand side by side with no text between them, so where one ends cannot "
+                               "be told"},
+                          Case{std::string(90 * 1024, '(') + "%[userNI]|%[fileSI]|%[time]|", "it is longer than 64 KiB"}}) {
+        ImportOptions options;
+        options.upload_format = c.format;
+        ScriptedPrompts prompts({true});
+        const LoadResult loaded = load_folder(folder.path(), prompts, options);
+        ASSERT_EQ(loaded.outcome, LoadOutcome::read);
+        EXPECT_EQ(loaded.summary.uploads.custom_format_problem, c.problem);
+        EXPECT_FALSE(loaded.summary.uploads.custom_format_used);
+        EXPECT_EQ(loaded.summary.uploads.records, 1);
+        EXPECT_EQ(loaded.summary.uploads.not_understood, 1);
+    }
+}
+
 TEST(load_folder, CountsEveryByteOfBothLogs)
 {
     const TempFolder folder;
