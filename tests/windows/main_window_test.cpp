@@ -32,6 +32,48 @@ public slots:
     void open(const QUrl& url) { urls << url; }
 };
 
+// Holds a load's reader at its first look for a stop until `act` has run,
+// on the window thread, with the progress dialog shown (for up to 10 s):
+// the load cannot end before the test has acted.
+class ActWhileReaderHeld {
+public:
+    ActWhileReaderHeld(frmMain& window, std::function<void(QProgressDialog&)> act) : window_(window), act_(std::move(act))
+    {
+        window_.setLoadStartedHook([this](FolderLoad& load) {
+            load.control().on_progress = [this, first = true]() mutable {
+                if (!first) return;
+                first = false;
+                held_.release();
+                free_.acquire();
+            };
+            QTimer::singleShot(0, [this] { poll(); });
+        });
+    }
+    bool acted() const { return acted_; }
+
+private:
+    void poll()
+    {
+        FolderLoad* load = window_.currentLoad();
+        QProgressDialog* dialog = load ? load->progressDialog() : nullptr;
+        if (!dialog || !dialog->isVisible() || !held_.tryAcquire()) {
+            if (++polls_ < 1000) QTimer::singleShot(10, [this] { poll(); });
+            else free_.release();
+            return;
+        }
+        act_(*dialog);
+        acted_ = true;
+        free_.release();
+    }
+
+    frmMain& window_;
+    std::function<void(QProgressDialog&)> act_;
+    QSemaphore held_;
+    QSemaphore free_;
+    int polls_ = 0;
+    bool acted_ = false;
+};
+
 class MainWindowTest : public QObject {
     Q_OBJECT
 
@@ -274,49 +316,26 @@ private slots:
         logs.write("Downloads.log", lines);
         ScriptedMainWindow s(QString::fromStdString(logs.path().string()), {true, true});
         s.window.setProgressDelay(0);
-        QSemaphore reader_held;
-        QSemaphore reader_free;
-        bool checked = false;
         bool modal = true;
         bool input_blocked = true;
         QString label_after_cancel;
         bool button_enabled_after_cancel = true;
         bool shown_after_cancel = false;
         int chooser_calls_while_stopping = -1;
-        int polls = 0;
-        std::function<void()> click_cancel = [&] {
-            FolderLoad* load = s.window.currentLoad();
-            QProgressDialog* dialog = load ? load->progressDialog() : nullptr;
-            if (!dialog || !dialog->isVisible() || !reader_held.tryAcquire()) {
-                // Up to 10 s for the dialog and the held reader.
-                if (++polls < 1000) QTimer::singleShot(10, click_cancel);
-                else reader_free.release();
-                return;
-            }
-            modal = dialog->isModal() || dialog->windowModality() != Qt::NonModal;
+        const ActWhileReaderHeld held(s.window, [&](QProgressDialog& dialog) {
+            modal = dialog.isModal() || dialog.windowModality() != Qt::NonModal;
             input_blocked = QApplication::activeModalWidget() != nullptr;
-            auto* cancel = dialog->findChild<QPushButton*>();
+            auto* cancel = dialog.findChild<QPushButton*>();
             QVERIFY(cancel);
             QTest::mouseClick(cancel, Qt::LeftButton);
-            label_after_cancel = dialog->labelText();
+            label_after_cancel = dialog.labelText();
             button_enabled_after_cancel = cancel->isEnabled();
-            shown_after_cancel = dialog->isVisible();
+            shown_after_cancel = dialog.isVisible();
             s.window.cmdGenerate->click(); // a second load while the first stops
             chooser_calls_while_stopping = s.chooser_calls;
-            checked = true;
-            reader_free.release();
-        };
-        s.window.setLoadStartedHook([&](FolderLoad& load) {
-            load.control().on_progress = [&, first = true]() mutable {
-                if (!first) return;
-                first = false;
-                reader_held.release();
-                reader_free.acquire();
-            };
-            QTimer::singleShot(0, click_cancel);
         });
         s.window.cmdGenerate_Click();
-        QVERIFY(checked);
+        QVERIFY(held.acted());
         QVERIFY(!modal);          // the window can be closed and Quit clicked during a load
         QVERIFY(!input_blocked);
         QCOMPARE(label_after_cancel, QString("Stopping..."));
@@ -370,31 +389,7 @@ private slots:
         s.window.setProgressDelay(0);
         s.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&s.window));
-        QSemaphore reader_held;
-        QSemaphore reader_free;
-        bool quit_clicked = false;
-        int polls = 0;
-        std::function<void()> click_quit = [&] {
-            FolderLoad* load = s.window.currentLoad();
-            QProgressDialog* dialog = load ? load->progressDialog() : nullptr;
-            if (!dialog || !dialog->isVisible() || !reader_held.tryAcquire()) {
-                if (++polls < 1000) QTimer::singleShot(10, click_quit);
-                else reader_free.release();
-                return;
-            }
-            QTest::mouseClick(s.window.cmdQuit, Qt::LeftButton);
-            quit_clicked = true;
-            reader_free.release();
-        };
-        s.window.setLoadStartedHook([&](FolderLoad& load) {
-            load.control().on_progress = [&, first = true]() mutable {
-                if (!first) return;
-                first = false;
-                reader_held.release();
-                reader_free.acquire();
-            };
-            QTimer::singleShot(0, click_quit);
-        });
+        const ActWhileReaderHeld held(s.window, [&](QProgressDialog&) { QTest::mouseClick(s.window.cmdQuit, Qt::LeftButton); });
         constexpr int kNotEnded = 8;
         QTimer not_ended; // a program left running fails here, not at the time limit
         not_ended.setSingleShot(true);
@@ -403,7 +398,7 @@ private slots:
         QTimer::singleShot(0, &s.window, [&] { s.window.cmdGenerate_Click(); });
         const int ended_with = QCoreApplication::exec();
         not_ended.stop();
-        QVERIFY(quit_clicked);
+        QVERIFY(held.acted());
         QCOMPARE(ended_with, 0);
         QVERIFY(!s.window.isVisible());
         QVERIFY(!s.window.data_loaded());
