@@ -254,6 +254,54 @@ TEST(report, WriteErrorsAreReported)
                              + std::make_error_code(std::errc::no_space_on_device).message() + "\n");
 }
 
+// Counts what reaches the stream and the largest piece handed over at once.
+class WriteSizes final : public std::streambuf {
+public:
+    std::streamsize largest = 0;
+    std::streamsize total = 0;
+
+protected:
+    int_type overflow(int_type c) override
+    {
+        if (!traits_type::eq_int_type(c, traits_type::eof())) note(1);
+        return traits_type::not_eof(c);
+    }
+    std::streamsize xsputn(const char*, std::streamsize count) override
+    {
+        note(count);
+        return count;
+    }
+
+private:
+    void note(std::streamsize count)
+    {
+        largest = std::max(largest, count);
+        total += count;
+    }
+};
+
+// A user's thousands of transfers, as JSON or tables, reach the output as
+// they are made, in pieces of at most a few tens of kilobytes: nothing of
+// the size of the report is held first.
+TEST(report, AUsersTransfersAreWrittenAsTheyAreMade)
+{
+    const TempFolder folder;
+    std::string lines;
+    for (int i = 0; i < 20000; ++i) {
+        lines += "2004-02-11 08:02: Video\\clip" + std::to_string(i)
+               + ".mpg uploaded to Ann, 10485760 (10485760), 48.77 kB/s, 0:03:30\r\n";
+    }
+    folder.write("Uploads.log", lines);
+    for (const char* format : {"json", "tsv"}) {
+        WriteSizes sizes;
+        std::ostream out(&sizes);
+        std::ostringstream err;
+        ASSERT_EQ(run_report({folder.path().string(), "--user", "Ann", "--format", format}, out, err), 0) << err.str();
+        EXPECT_GT(sizes.total, 1'000'000) << format;
+        EXPECT_LE(sizes.largest, 128 * 1024) << format;
+    }
+}
+
 // --output writes the report into the file, whole or not at all: on a full
 // disk the old file stays as it was and the report exits 1 saying why.
 TEST(report, OutputFileIsWrittenWholeOrLeftAsItWas)
