@@ -67,8 +67,16 @@ QString import_summary_text(const ImportSummary& summary, const QLocale& locale)
     QStringList files;
     QStringList notes;
     for (const auto& [log, direction] : {std::pair{&summary.uploads, Direction::upload}, std::pair{&summary.downloads, Direction::download}}) {
-        if (log->finished_downloads_only) {
-            notes << QStringLiteral("Finished_downloads.log is not read: it repeats the downloads as whole files");
+        if (const auto& finished = log->finished_downloads; !finished.empty()) {
+            const QString first = file_name(finished.front());
+            const QString last = file_name(finished.back());
+            notes << (finished.size() == 1 ? QStringLiteral("%1 is not read: it repeats the downloads as whole files").arg(first)
+                      : finished.size() == 2
+                          ? QStringLiteral("%1 and %2 are not read: they repeat the downloads as whole files").arg(first, last)
+                          : QStringLiteral("%1 finished-download logs, %2 ... %3, are not read: they repeat the downloads "
+                                           "as whole files")
+                                .arg(finished.size())
+                                .arg(first, last));
         }
         if (!log->read) continue;
         const QString name = file_name(log->path);

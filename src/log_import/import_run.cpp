@@ -151,13 +151,14 @@ std::optional<CustomLineFormat> custom_format(std::string_view ulordl, const Imp
 struct LocatedLog {
     std::vector<std::filesystem::path> files; // none: the log is missing
     std::vector<std::filesystem::path> passed_over;
-    bool finished_downloads_only = false;
+    std::vector<std::filesystem::path> finished_downloads;
     std::optional<ImportMessage> failure;
 };
 
 LocatedLog locate_log(const std::filesystem::path& folder, std::string_view name, std::string_view ulordl)
 {
     LocatedLog located;
+    if (ulordl == kDownloadWord) located.finished_downloads = find_finished_downloads_logs(folder);
     const LogFileSearch search = find_log_file(folder, name);
     if (search.failure) {
         located.failure = cannot_read_message(search.failure_path, *search.failure);
@@ -174,7 +175,6 @@ LocatedLog locate_log(const std::filesystem::path& folder, std::string_view name
         located.failure = cannot_read_message(dated.failure_path, *dated.failure);
         return located;
     }
-    located.finished_downloads_only = dated.files.empty() && dated.finished_downloads;
     located.files = std::move(dated.files);
     return located;
 }
@@ -502,7 +502,7 @@ LogReadCount finished_count(DirectionRead& read, const LocatedLog& log)
     if (read.fault) std::rethrow_exception(read.fault);
     LogReadCount count = std::move(read.count);
     count.passed_over = log.passed_over;
-    count.finished_downloads_only = log.finished_downloads_only;
+    count.finished_downloads = log.finished_downloads;
     return count;
 }
 
@@ -539,7 +539,7 @@ LoadOutcome read_logs(const std::filesystem::path& folder, clsUserlist& userlist
         return LoadOutcome::unreadable;
     }
     if (uploads.files.empty()) {
-        summary.uploads.finished_downloads_only = uploads.finished_downloads_only;
+
         if (!prompts.ask_yes_no(uploads_missing_message())) return LoadOutcome::stopped;
     }
     if (control && control->stop_wanted()) return LoadOutcome::stopped;

@@ -70,7 +70,9 @@ struct LogReadCount {
     std::int64_t not_understood = 0; // non-blank lines that gave no record, overlong lines included
     std::vector<std::filesystem::path> passed_over; // other spellings of the log's name, not read
     std::vector<std::filesystem::path> changed; // files that shrank or were replaced while read
-    bool finished_downloads_only = false; // no download log but "Finished_downloads.log", left unread
+    // The folder's logs of finished downloads, never read (see
+    // is_finished_downloads_log); on the download side only.
+    std::vector<std::filesystem::path> finished_downloads;
     // The variables a custom line format set for this direction lacks; the
     // format is then not used.
     std::vector<std::string> custom_format_lacks;

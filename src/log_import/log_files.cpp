@@ -159,6 +159,25 @@ LogFileSearch find_log_file(const std::filesystem::path& folder, std::string_vie
     return search;
 }
 
+bool is_finished_downloads_log(const std::filesystem::path& file)
+{
+    const NativeString name = file.filename().native();
+    const std::string lowered = lower_ascii(std::basic_string_view<NativeString::value_type>(name));
+    return lowered.starts_with("finished_downloads") && lowered.ends_with(".log");
+}
+
+std::vector<std::filesystem::path> find_finished_downloads_logs(const std::filesystem::path& folder)
+{
+    std::vector<std::filesystem::path> found;
+    std::error_code error;
+    for (std::filesystem::directory_iterator it(folder, error), end; !error && it != end; it.increment(error)) {
+        if (is_finished_downloads_log(it->path())) found.push_back(it->path());
+    }
+    std::sort(found.begin(), found.end(),
+              [](const auto& a, const auto& b) { return a.filename().native() < b.filename().native(); });
+    return found;
+}
+
 DatedLogs find_dated_logs(const std::filesystem::path& folder, std::string_view word)
 {
     DatedLogs dated;
@@ -169,10 +188,7 @@ DatedLogs find_dated_logs(const std::filesystem::path& folder, std::string_view 
         const NativeString name = it->path().filename().native();
         const std::string lowered = lower_ascii(std::basic_string_view<NativeString::value_type>(name));
         if (lowered.find(word) == std::string::npos || !lowered.ends_with(".log")) continue;
-        if (lowered == "finished_downloads.log") {
-            dated.finished_downloads = true;
-            continue;
-        }
+        if (is_finished_downloads_log(it->path())) continue;
         named.push_back(it->path());
     }
     std::sort(named.begin(), named.end(),

@@ -34,10 +34,16 @@ LogFileSearch find_log_file(const std::filesystem::path& folder, std::string_vie
 // repeats the downloads as whole files and is never among them.
 struct DatedLogs {
     std::vector<std::filesystem::path> files;
-    bool finished_downloads = false; // a "Finished_downloads.log" was left out
     std::optional<std::string> failure;
     std::filesystem::path failure_path;
 };
 DatedLogs find_dated_logs(const std::filesystem::path& folder, std::string_view word);
+
+// Whether a file is a client's log of finished downloads ("Finished_downloads.log",
+// "Finished_downloads-2024-05.log", in any case): it repeats the download
+// log's transfers as whole files and is never read.
+bool is_finished_downloads_log(const std::filesystem::path& file);
+// Those of `folder`, in name order.
+std::vector<std::filesystem::path> find_finished_downloads_logs(const std::filesystem::path& folder);
 
 } // namespace brimwold

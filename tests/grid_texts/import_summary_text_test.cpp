@@ -32,7 +32,7 @@ LogReadCount several(const std::vector<std::string>& names)
 LogReadCount finished_only()
 {
     LogReadCount count;
-    count.finished_downloads_only = true;
+    count.finished_downloads = {"/logs/Finished_downloads.log"};
     return count;
 }
 
@@ -68,6 +68,19 @@ TEST(import_summary_text, NamesTheLogsAndCounts)
          "read 2 upload logs: Uploads-2023-01.log and Uploads-2023-02.log"},
     };
     for (const Case& c : cases) EXPECT_EQ(import_summary_text(c.summary, c.locale).toStdString(), c.text);
+
+    ImportSummary finished{{}, log("Downloads.log", 1, 0)};
+    for (const auto& names : {std::vector<std::string>{"Finished_downloads-2024-05.log", "Finished_downloads-2024-06.log"},
+                              std::vector<std::string>{"F-1.log", "F-2.log", "F-3.log"}}) {
+        finished.downloads.finished_downloads.clear();
+        for (const std::string& name : names) finished.downloads.finished_downloads.push_back("/logs/" + name);
+        EXPECT_EQ(import_summary_text(finished, english).toStdString(),
+                  names.size() == 2 ? "1 transfer read from Downloads.log; 0 lines not understood; "
+                                      "Finished_downloads-2024-05.log and Finished_downloads-2024-06.log are not read: "
+                                      "they repeat the downloads as whole files"
+                                    : "1 transfer read from Downloads.log; 0 lines not understood; 3 finished-download "
+                                      "logs, F-1.log ... F-3.log, are not read: they repeat the downloads as whole files");
+    }
 }
 
 LogReadCount in_custom_format(const char* name, std::int64_t records, std::int64_t in_format)

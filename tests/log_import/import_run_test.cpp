@@ -309,7 +309,32 @@ TEST(import_logs, OneLogPerPeriod)
     ASSERT_EQ(r.users.numUsers(), 2);
     EXPECT_EQ(r.users.user_index(0).filelist().retrieve_file(0).FileName(), "a.avi"); // name order
     EXPECT_FALSE(r.summary.downloads.read);
-    EXPECT_TRUE(r.summary.downloads.finished_downloads_only);
+    ASSERT_EQ(r.summary.downloads.finished_downloads.size(), 1U);
+    EXPECT_EQ(r.summary.downloads.finished_downloads[0].filename(), "Finished_downloads.log");
+}
+
+// Finished-download logs with a dated name, in any case, beside monthly
+// download logs, are never read: every download counts once, and the
+// summary names what was passed over.
+TEST(import_logs, DatedFinishedDownloadLogsAreNeverRead)
+{
+    const TempFolder folder;
+    const std::string line = "2024-05-02 10:00: D:\\big.iso downloaded from Ann, 1000000 (1000000), 1.00 kB/s, 0:00:01";
+    folder.write("Uploads.log", kUploads);
+    folder.write("Downloads-2024-05.log", crlf_lines({line}));
+    folder.write("Downloads-2024-06.log", crlf_lines({line}));
+    folder.write("Finished_downloads-2024-05.log", crlf_lines({line}));
+    folder.write("FINISHED_DOWNLOADS-2024-06.LOG", crlf_lines({line}));
+    ImportRun r;
+    run(r, folder);
+    EXPECT_TRUE(r.result);
+    const LogReadCount& down = r.summary.downloads;
+    ASSERT_EQ(down.files.size(), 2U);
+    EXPECT_EQ(down.files[0].filename(), "Downloads-2024-05.log");
+    EXPECT_EQ(down.records, 2);
+    ASSERT_EQ(down.finished_downloads.size(), 2U);
+    EXPECT_EQ(down.finished_downloads[0].filename(), "FINISHED_DOWNLOADS-2024-06.LOG");
+    EXPECT_EQ(r.users.user_info("Ann")->filelist().filecount(), 2);
 }
 
 TEST(import_logs, TellsWhichSpellingWasRead)

@@ -92,7 +92,7 @@ TEST(find_dated_logs, EveryLogOfTheDirectionInNameOrder)
     EXPECT_FALSE(uploads.failure);
     const DatedLogs downloads = find_dated_logs(folder.path(), "download");
     EXPECT_EQ(names_of(downloads.files), std::vector<std::string>{"Downloads-2023-01.log"});
-    EXPECT_TRUE(downloads.finished_downloads);
+    EXPECT_EQ(names_of(find_finished_downloads_logs(folder.path())), std::vector<std::string>{"Finished_downloads.log"});
 }
 
 TEST(find_log_file, AFolderThatIsNotThereHasNoLogs)
