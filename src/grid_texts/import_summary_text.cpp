@@ -1,6 +1,7 @@
 #include "import_summary_text.h"
 
 #include "grid_texts.h"
+#include "model/display_escape.h"
 
 #include <QDir>
 #include <QStringList>
@@ -38,7 +39,8 @@ QString direction_name(Direction direction)
 
 QString shown_line(const SkippedLine& line)
 {
-    QString text = shown_name(line.text);
+    // Every character that could hide why the line was not read shows.
+    QString text = QString::fromStdString(escape_for_display(line.text, true));
     if (line.cut) text += QChar(0x2026);
     return text;
 }

@@ -67,6 +67,8 @@ ImportMessage cannot_read_message(const std::filesystem::path& log, std::string_
 
 namespace {
 
+constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
+
 void keep_skipped(LogReadCount& count, std::string_view line, SkipReason reason)
 {
     ++count.not_understood;
@@ -103,6 +105,8 @@ BRIMWOLD_ALWAYS_INLINE void import_line(std::string_view line, std::string_view 
 {
     ++count.lines;
     ++count.lines_in_file;
+    // Logs joined with copy /b or cat keep each part's byte-order mark.
+    if (line.starts_with(kUtf8ByteOrderMark)) line.remove_prefix(kUtf8ByteOrderMark.size());
     const CodePage code_page = count.code_page.value_or(CodePage::windows1252);
     if (custom && import_custom_line(line, direction_from_word(ulordl), *custom, code_page, bytes, userlist, filer)) {
         ++count.records;

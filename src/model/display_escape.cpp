@@ -17,6 +17,12 @@ void append_hex(std::string& out, std::string_view prefix, std::uint32_t value, 
 
 bool is_direction_control(char32_t cp) noexcept { return (cp >= 0x202A && cp <= 0x202E) || (cp >= 0x2066 && cp <= 0x2069); }
 
+bool is_invisible(char32_t cp) noexcept
+{
+    return cp == 0xAD || cp == 0x61C || cp == 0x180E || (cp >= 0x200B && cp <= 0x200F) || cp == 0x2028 || cp == 0x2029
+        || (cp >= 0x2060 && cp <= 0x2064) || cp == 0xFEFF || (cp >= 0xFFF9 && cp <= 0xFFFB);
+}
+
 // The code point at the start of `text` and its length in bytes; length 0
 // when the bytes there are not strict UTF-8.
 std::pair<char32_t, std::size_t> next_code_point(std::string_view text) noexcept
@@ -47,15 +53,15 @@ std::pair<char32_t, std::size_t> next_code_point(std::string_view text) noexcept
 
 } // namespace
 
-std::string escape_for_display(std::string_view utf8)
+std::string escape_for_display(std::string_view utf8, bool invisible)
 {
     std::string out;
     out.reserve(utf8.size());
-    append_for_display(out, utf8);
+    append_for_display(out, utf8, invisible);
     return out;
 }
 
-void append_for_display(std::string& out, std::string_view utf8)
+void append_for_display(std::string& out, std::string_view utf8, bool invisible)
 {
     // Copied in one go up to the first byte that may need more (most names
     // are all of it).
@@ -77,7 +83,7 @@ void append_for_display(std::string& out, std::string_view utf8)
         default:
             if (cp < 0x20 || (cp >= 0x7F && cp <= 0x9F)) {
                 append_hex(out, "\\x", static_cast<std::uint32_t>(cp), 2);
-            } else if (is_direction_control(cp)) {
+            } else if (is_direction_control(cp) || (invisible && is_invisible(cp))) {
                 append_hex(out, "\\u", static_cast<std::uint32_t>(cp), 4);
             } else {
                 out.append(utf8.substr(0, length));

@@ -186,6 +186,29 @@ TEST(report, SkippedLinesWithTheirReasons)
               std::string::npos) << lots.err.substr(0, 300);
 }
 
+// Logs joined with copy /b or cat: each part's byte-order mark at the start
+// of a line is passed over, and one elsewhere shows in --skipped as what it
+// is, as do the other characters that show as nothing.
+TEST(report, JoinedLogsAndInvisibleCharacters)
+{
+    const TempFolder folder;
+    const std::string bom = "\xEF\xBB\xBF";
+    const std::string part1 = bom + "2004-02-11 08:02: a.avi uploaded to Ann, 1000000 (1000000), 1.00 kB/s, 0:00:01\r\n";
+    const std::string part2 = bom + "2004-02-12 08:02: b.avi uploaded to Ann, 1000000 (1000000), 1.00 kB/s, 0:00:01\r\n";
+    folder.write("Uploads.log", part1 + part2 + "2004-02-13 08:02:" + bom
+                                    + " c.avi uploaded to Ann, 1000000 (1000000), 1.00 kB/s, 0:00:01\r\n"
+                                      "2004-02-13 08:02: d.avi uploaded\xE2\x80\x8Bto Bo, 1 (1), 1.00 kB/s, 0:00:01\r\n");
+    folder.write("Downloads.log", kDownloads);
+    const Result r = report(kEnglish, {folder.path().string(), "--skipped", "--user", "Ann"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\nAnn\t2.00\t0.00\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("Uploads.log:3: no date and time at the start: 2004-02-13 08:02:\\uFEFF c.avi"), std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("Uploads.log:4: no marker of this log's direction: 2004-02-13 08:02: d.avi uploaded\\u200Bto Bo"),
+              std::string::npos)
+        << r.err;
+}
+
 // A log of the Cyrillic code page is read in it, and the summary says so;
 // --codepage overrides the choice.
 TEST(report, CodePageFoundOrGiven)
