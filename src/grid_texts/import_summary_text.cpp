@@ -47,6 +47,7 @@ QString shown_line(const SkippedLine& line)
 
 QString shown_reason(const SkippedLine& line)
 {
+    if (!line.detail.empty()) return QString::fromStdString(line.detail);
     const std::string_view reason = skip_reason_text(line.reason);
     return QString::fromUtf8(reason.data(), static_cast<qsizetype>(reason.size()));
 }

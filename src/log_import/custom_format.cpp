@@ -50,6 +50,7 @@ constexpr std::array<Variable, 20> kVariables{{
 
 struct Compiled {
     std::vector<FormatPiece> pieces;
+    std::vector<std::string> names; // of each piece, as the format writes it
     std::vector<std::string> missing;
     std::string problem;
 };
@@ -62,7 +63,7 @@ Compiled compile(std::string_view format)
         return compiled;
     }
     std::vector<FormatPiece>& pieces = compiled.pieces;
-    std::vector<std::string> names; // of each piece, as the format writes it
+    std::vector<std::string>& names = compiled.names;
     const auto add_text = [&](std::string_view text) {
         if (!pieces.empty() && pieces.back().shape == Shape::text) {
             pieces.back().text += text;
@@ -177,7 +178,43 @@ CustomLineFormat::CustomLineFormat(std::string_view format) : matcher_(std::vect
     for (std::size_t i = compiled.pieces.size(); i-- > 0;) {
         if (compiled.pieces[i].tag >= 0) role_pieces_[static_cast<std::size_t>(compiled.pieces[i].tag)] = static_cast<int>(i);
     }
+    names_ = std::move(compiled.names);
+    for (std::size_t i = 0; i < names_.size(); ++i) {
+        // A fixed text is named by its first bytes, in quotes, and the field
+        // before it: a format may have many ", ".
+        if (compiled.pieces[i].shape != Shape::text) continue;
+        names_[i] = '"' + compiled.pieces[i].text.substr(0, 24) + '"';
+        if (i > 0) names_[i] += " after " + names_[i - 1];
+    }
     matcher_ = LineFormatMatcher(std::move(compiled.pieces));
+}
+
+std::string CustomLineFormat::mismatch(std::string_view line) const
+{
+    if (!usable_) return {};
+    const std::size_t failing = matcher_.failing_piece(line);
+    if (failing == names_.size()) return "the end of the line";
+    if (failing < names_.size()) return names_[failing];
+    // Every piece fits; one of the values does not.
+    CustomLineScratch scratch;
+    if (!matcher_.match(line, scratch.ends)) return "the end of the line";
+    const auto name_of = [&](Role role) { return names_[static_cast<std::size_t>(role_pieces_[static_cast<std::size_t>(role)])]; };
+    const auto value = [&](Role role) {
+        const int piece = role_pieces_[static_cast<std::size_t>(role)];
+        if (piece < 0) return std::string_view();
+        const std::size_t from = piece == 0 ? 0 : scratch.ends[static_cast<std::size_t>(piece) - 1];
+        return line.substr(from, scratch.ends[static_cast<std::size_t>(piece)] - from);
+    };
+    if (value(Role::nickname).empty()) return name_of(Role::nickname);
+    if (!value(Role::speed).empty()) {
+        const std::optional<double> speed = speed_in_kilobytes(value(Role::speed));
+        if (!speed || !plausible_numbers(0, 0, *speed, 0)) return name_of(Role::speed);
+    }
+    if (!plausible_numbers(digits_number(value(Role::size)), 0, 0, 0)) return name_of(Role::size);
+    if (role_pieces_[static_cast<std::size_t>(Role::part)] >= 0 && !plausible_numbers(0, digits_number(value(Role::part)), 0, 0)) {
+        return name_of(Role::part);
+    }
+    return name_of(Role::time);
 }
 
 bool CustomLineFormat::read_parts(std::string_view line, CustomLineScratch& scratch, TransferParts& parts) const

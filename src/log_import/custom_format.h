@@ -48,6 +48,11 @@ public:
     // its lines or gives no nickname or an implausible number.
     bool read_parts(std::string_view line, CustomLineScratch& scratch, TransferParts& parts) const;
 
+    // For a line it does not read: where the line stops fitting the format,
+    // as the format writes that place ("%[speed]", "\", \" after %[fileSI]",
+    // "the end of the line").
+    std::string mismatch(std::string_view line) const;
+
     // The line taken apart, its texts decoded: nothing when it does not
     // match (such lines are left to the built-in layouts).
     std::optional<LogLineFields> read(std::string_view line, Direction direction,
@@ -56,6 +61,7 @@ public:
 private:
     LineFormatMatcher matcher_;
     std::vector<int> role_pieces_; // the piece that holds each value, -1 for none
+    std::vector<std::string> names_; // of each piece
     std::vector<std::string> missing_;
     std::string problem_;
     bool usable_ = false;

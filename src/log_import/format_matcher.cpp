@@ -445,6 +445,48 @@ LineFormatMatcher::Found LineFormatMatcher::match_by_search(std::string_view lin
     }
 }
 
+std::size_t LineFormatMatcher::failing_piece(std::string_view line) const
+{
+    const std::size_t n = line.size();
+    // The places each piece can end at, from every place the ones before it can.
+    std::vector<char> reach(n + 1, 0);
+    std::vector<char> next(n + 1, 0);
+    reach[0] = 1;
+    for (std::size_t i = 0; i < pieces_.size(); ++i) {
+        const FormatPiece& piece = pieces_[i];
+        std::fill(next.begin(), next.end(), 0);
+        bool any = false;
+        const auto mark = [&](std::size_t end) {
+            next[end] = 1;
+            any = true;
+        };
+        std::size_t covered = 0; // for classes: places up to here are marked
+        for (std::size_t at = 0; at <= n; ++at) {
+            if (!reach[at]) continue;
+            switch (piece.shape) {
+            case Shape::text:
+                if (text_at(line, at, piece.text)) mark(at + piece.text.size());
+                break;
+            case Shape::fixed_digits:
+                if (at + piece.least <= n && run_of(line, at, Shape::digits) >= piece.least) mark(at + piece.least);
+                break;
+            case Shape::duration:
+                if (const std::optional<std::size_t> end = duration_end(line, at, run_of(line, at, Shape::digits))) mark(*end);
+                break;
+            default: {
+                const std::size_t longest = at + run_of(line, at, piece.shape);
+                for (std::size_t end = std::max(at + piece.least, covered); end <= longest; ++end) mark(end);
+                covered = std::max(covered, longest + 1);
+                break;
+            }
+            }
+        }
+        if (!any) return i;
+        reach.swap(next);
+    }
+    return reach[n] ? std::numeric_limits<std::size_t>::max() : pieces_.size();
+}
+
 bool LineFormatMatcher::fixed_run_at(const FixedRun& run, std::string_view line, std::size_t from) noexcept
 {
     if (from > line.size() || line.size() - from < run.bytes.size()) return false;

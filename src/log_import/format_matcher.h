@@ -54,6 +54,11 @@ public:
     Found match_by_search(std::string_view line, std::vector<std::uint32_t>& ends, std::uint64_t budget) const;
     bool match_by_table(std::string_view line, std::vector<std::uint32_t>& ends) const;
 
+    // For a line that does not match: the first piece that no way of
+    // reading the pieces before it lets match, or pieces().size() when
+    // they all match but the line goes on. For telling the user why.
+    std::size_t failing_piece(std::string_view line) const;
+
 private:
     // Pieces of one length each in a row (the date and time: "%Y-%m-%d
     // %H:%M: "), kept at the first of them as one pattern.

@@ -69,15 +69,21 @@ namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";
 
-void keep_skipped(LogReadCount& count, std::string_view line, SkipReason reason)
+void keep_skipped(LogReadCount& count, std::string_view line, SkipReason reason,
+                  const CustomLineFormat* custom = nullptr, std::string_view ulordl = {})
 {
     ++count.not_understood;
     if (count.skipped.size() >= kKeptSkippedLines) return;
+    // In a log of the user's own format the format says why, not the
+    // built-in layouts.
+    std::string detail;
+    if (custom) detail = "does not match the custom " + std::string(ulordl) + " format at " + custom->mismatch(line);
     std::size_t keep = std::min(line.size(), kSkippedLineTextBytes);
     // Not in the middle of a UTF-8 character.
     while (keep < line.size() && keep > 0 && (static_cast<unsigned char>(line[keep]) & 0xC0) == 0x80) --keep;
     const std::size_t file = count.files.empty() ? 0 : count.files.size() - 1;
-    count.skipped.push_back({file, count.lines_in_file, std::string(line.substr(0, keep)), keep < line.size(), reason});
+    count.skipped.push_back(
+        {file, count.lines_in_file, std::string(line.substr(0, keep)), keep < line.size(), reason, std::move(detail)});
 }
 
 } // namespace
@@ -116,7 +122,7 @@ BRIMWOLD_ALWAYS_INLINE void import_line(std::string_view line, std::string_view 
     SkipReason why = SkipReason::none;
     switch (parse_log_line(line, ulordl, userlist, &why, code_page, bytes, filer)) {
     case LineOutcome::registered: ++count.records; break;
-    case LineOutcome::not_understood: keep_skipped(count, line, why); break;
+    case LineOutcome::not_understood: keep_skipped(count, line, why, custom, ulordl); break;
     case LineOutcome::blank: break;
     }
 }

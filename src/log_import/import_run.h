@@ -55,6 +55,9 @@ struct SkippedLine {
     std::string text;             // the line's bytes, cut to kSkippedLineTextBytes
     bool cut = false;             // the line was longer
     SkipReason reason = SkipReason::none;
+    // The reason in words when a custom format gave it ("does not match the
+    // custom upload format at %[speed]"); empty otherwise.
+    std::string detail;
 };
 // The first lines not understood of each log are kept, the rest only counted.
 inline constexpr std::size_t kKeptSkippedLines = 1000;

@@ -115,5 +115,16 @@ TEST(import_summary_text, NamesTheSettingsFileUsedAndThosePassedOver)
               "longer than 64 KiB); its lines are read with the built-in layouts");
 }
 
+// A skipped line shows the custom format's reason when it has one, and every
+// character that shows as nothing escaped.
+TEST(shown_reason, TheCustomFormatsReasonAndInvisibleCharacters)
+{
+    SkippedLine line{0, 3, "a\xEF\xBB\xBF" "b\xE2\x80\x8D", false, SkipReason::no_date, {}};
+    EXPECT_EQ(shown_reason(line).toStdString(), "no date and time at the start");
+    EXPECT_EQ(shown_line(line).toStdString(), "a\\uFEFFb\\u200D");
+    line.detail = "does not match the custom upload format at %[speed]";
+    EXPECT_EQ(shown_reason(line).toStdString(), line.detail);
+}
+
 } // namespace
 } // namespace brimwold::grid_texts

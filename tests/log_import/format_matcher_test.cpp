@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <random>
 #include <regex>
 #include <string>
@@ -174,6 +175,10 @@ TEST(LineFormatMatcher, SearchTableAndReferenceAgreeOnRandomFormats)
             const LineFormatMatcher::Found found = matcher.match_by_search(line, searched, ~std::uint64_t{0});
             ASSERT_EQ(found == LineFormatMatcher::Found::yes, expected.has_value()) << line;
             ASSERT_EQ(matcher.match_by_table(line, tabled), expected.has_value()) << line;
+            // Where a line stops fitting: nowhere for a line that fits.
+            const std::size_t failing = matcher.failing_piece(line);
+            ASSERT_EQ(failing == std::numeric_limits<std::size_t>::max(), expected.has_value()) << line;
+            ASSERT_LE(failing == std::numeric_limits<std::size_t>::max() ? 0 : failing, pieces.size()) << line;
             if (!expected) continue;
             ++matches;
             EXPECT_EQ(searched, *expected) << line;

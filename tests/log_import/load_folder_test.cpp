@@ -355,6 +355,32 @@ TEST(load_folder, FormatsThatCannotBeReadAreSetAside)
     }
 }
 
+// A line in neither the user's format nor a built-in layout is listed with
+// where it stops fitting the format.
+TEST(load_folder, LinesNotInTheUsersFormatSayWhere)
+{
+    const TempFolder folder;
+    folder.write("Uploads.log", "2024-01-02 03:04: a.avi to Bob, 12, 1.00 furlongs/s, 0:00:01\r\n"
+                                "2024-01-02 03:04: a.avi to Bob, 12, 1.00 kB/s 0:00:01\r\n"
+                                "2024-01-02 03:04: a.avi to Bob, 12, 1.00 kB/s, 0:00:01 and more\r\n"
+                                "2024-01-02 03:04: a.avi to , 12, 1.00 kB/s, 0:00:01\r\n"
+                                "junk\r\n"
+                                "2024-01-02 03:04: a.avi to Bob, 12, 1.00 kB/s, 0:00:01\r\n");
+    ImportOptions options;
+    options.upload_format = "%Y-%m-%d %H:%M: %[source] to %[userNI], %[fileSI], %[speed], %[time]";
+    ScriptedPrompts prompts({true});
+    const LoadResult loaded = load_folder(folder.path(), prompts, options);
+    ASSERT_EQ(loaded.outcome, LoadOutcome::read);
+    EXPECT_EQ(loaded.summary.uploads.records, 1);
+    std::vector<std::string> details;
+    for (const SkippedLine& line : loaded.summary.uploads.skipped) details.push_back(line.detail);
+    const std::string at = "does not match the custom upload format at ";
+    // The fourth line's empty nickname leaves ", 12" for it; what then
+    // fails is the text after the size.
+    EXPECT_EQ(details, (std::vector<std::string>{at + "%[speed]", at + "\", \" after %[speed]", at + "the end of the line",
+                                                 at + "\", \" after %[fileSI]", at + "%Y"}));
+}
+
 TEST(load_folder, CountsEveryByteOfBothLogs)
 {
     const TempFolder folder;
