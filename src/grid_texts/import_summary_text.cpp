@@ -30,6 +30,24 @@ QString settings_path(const std::filesystem::path& file)
     return text;
 }
 
+// Which code page the old lines were read in, and why.
+QString code_page_note(CodePage code_page, CodePageReason reason)
+{
+    const int number = static_cast<int>(code_page);
+    switch (reason) {
+    case CodePageReason::chosen: return QStringLiteral("lines that are not UTF-8 read in code page %1, as chosen").arg(number);
+    case CodePageReason::marker_words:
+        return QStringLiteral("lines that are not UTF-8 read in code page %1, as the translation's words show").arg(number);
+    case CodePageReason::nicknames:
+        return QStringLiteral("lines that are not UTF-8 read in code page %1, as nicknames also written in UTF-8 show")
+            .arg(number);
+    case CodePageReason::letters:
+        return QStringLiteral("lines that are not UTF-8 read in code page %1, as the letters of the names show").arg(number);
+    case CodePageReason::guessed: break;
+    }
+    return QStringLiteral("code page %1 guessed; choose another with --codepage or in the folder chooser").arg(number);
+}
+
 QString direction_name(Direction direction)
 {
     return direction == Direction::upload ? QStringLiteral("upload") : QStringLiteral("download");
@@ -113,13 +131,11 @@ QString import_summary_text(const ImportSummary& summary, const QLocale& locale)
                          .arg(direction_name(direction),
                               QString::fromStdString(log->custom_format_problem));
         }
-        if (log->code_page && *log->code_page != CodePage::windows1252) {
-            notes << QStringLiteral("%1 read in code page %2").arg(log_label(*log, direction)).arg(static_cast<int>(*log->code_page));
-        }
         for (const std::filesystem::path& changed : log->changed) {
             notes << QStringLiteral("%1 changed while it was read; the figures may be incomplete").arg(file_name(changed));
         }
     }
+    if (summary.code_page) notes << code_page_note(*summary.code_page, summary.code_page_reason);
     for (const SettingsFilePassedOver& passed : summary.settings_passed_over) {
         notes << QStringLiteral("%1 passed over: %2").arg(settings_path(passed.file), QString::fromStdString(passed.reason));
     }

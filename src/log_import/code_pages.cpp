@@ -161,6 +161,23 @@ bool plausible_word(const std::u32string& run)
     return true;
 }
 
+// Whether `text` holds, between blanks, a marker word with letters beyond
+// ASCII of a language written in `page`.
+bool holds_own_marker_word(std::string_view text, CodePage page)
+{
+    for (const MarkerWords& language : marker_words()) {
+        if (code_page_of_language(language.language) != page) continue;
+        for (std::string_view word : {language.downloaded_from, language.uploaded_to}) {
+            if (std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) continue;
+            for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+                const std::size_t end = at + word.size();
+                if (at > 0 && text[at - 1] == ' ' && end < text.size() && text[end] == ' ') return true;
+            }
+        }
+    }
+    return false;
+}
+
 bool holds_marker_word(std::string_view text)
 {
     for (const MarkerWords& language : marker_words()) {
@@ -175,6 +192,27 @@ bool holds_marker_word(std::string_view text)
 }
 
 } // namespace
+
+std::optional<CodePage> code_page_of_language(std::string_view language) noexcept
+{
+    // The Windows code page of each language the clients were translated
+    // into; Baltic, Hebrew, Hindi and Chinese are of none of ours.
+    static constexpr std::array<std::pair<std::string_view, CodePage>, 27> kLanguages{{
+        {"bs", CodePage::windows1250}, {"cs", CodePage::windows1250}, {"hr", CodePage::windows1250},
+        {"hu", CodePage::windows1250}, {"pl", CodePage::windows1250}, {"ro", CodePage::windows1250},
+        {"sk", CodePage::windows1250}, {"sl", CodePage::windows1250}, {"sr", CodePage::windows1250},
+        {"bg", CodePage::windows1251}, {"ru", CodePage::windows1251}, {"da", CodePage::windows1252},
+        {"de", CodePage::windows1252}, {"en", CodePage::windows1252}, {"es", CodePage::windows1252},
+        {"fi", CodePage::windows1252}, {"fr", CodePage::windows1252}, {"gl", CodePage::windows1252},
+        {"it", CodePage::windows1252}, {"ms", CodePage::windows1252}, {"nb", CodePage::windows1252},
+        {"nl", CodePage::windows1252}, {"pt", CodePage::windows1252}, {"pt_BR", CodePage::windows1252},
+        {"sv", CodePage::windows1252}, {"el", CodePage::windows1253}, {"tr", CodePage::windows1254},
+    }};
+    for (const auto& [name, page] : kLanguages) {
+        if (name == language) return page;
+    }
+    return std::nullopt;
+}
 
 std::optional<CodePage> code_page_from_number(int number) noexcept
 {
@@ -198,6 +236,7 @@ void CodePageVote::add_line(std::string_view line)
     for (std::size_t page = 0; page < kCodePages.size(); ++page) {
         code_page_to_utf8(line, kCodePages[page], scratch_);
         if (holds_marker_word(scratch_)) ++marker_lines_[page];
+        if (holds_own_marker_word(scratch_, kCodePages[page])) ++own_marker_lines_[page];
         std::u32string run;
         bool letter_before = false; // an ASCII letter just before the run
         const auto score_run = [&](bool letter_after) {
@@ -225,6 +264,23 @@ void CodePageVote::add_line(std::string_view line)
     }
 }
 
+bool CodePageVote::decisive() const
+{
+    const std::int64_t most_markers = *std::max_element(marker_lines_.begin(), marker_lines_.end());
+    std::int64_t most_words = -1;
+    for (std::size_t page = 0; page < kCodePages.size(); ++page) {
+        if (marker_lines_[page] == most_markers) most_words = std::max(most_words, word_bytes_[page]);
+    }
+    // Windows-1252 among others wins by default only: nothing decided.
+    int winners = 0;
+    for (std::size_t page = 0; page < kCodePages.size(); ++page) {
+        if (marker_lines_[page] == most_markers && word_bytes_[page] == most_words) ++winners;
+    }
+    const std::size_t western = index_of(CodePage::windows1252);
+    const bool western_wins = marker_lines_[western] == most_markers && word_bytes_[western] == most_words;
+    return !western_wins || winners == 1;
+}
+
 CodePage CodePageVote::decide() const
 {
     const std::int64_t most_markers = *std::max_element(marker_lines_.begin(), marker_lines_.end());
@@ -240,6 +296,64 @@ CodePage CodePageVote::decide() const
         if (wins(page)) return kCodePages[page];
     }
     return CodePage::windows1252;
+}
+
+namespace {
+
+// The one code page with the most votes; nothing when none has any or two
+// share the most.
+std::optional<CodePage> single_most(const std::array<std::int64_t, kCodePages.size()>& votes)
+{
+    const auto most = std::max_element(votes.begin(), votes.end());
+    if (*most <= 0 || std::count(votes.begin(), votes.end(), *most) > 1) return std::nullopt;
+    return kCodePages[static_cast<std::size_t>(most - votes.begin())];
+}
+
+bool is_ascii(std::string_view text)
+{
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// A few hundred thousand names are plenty to find the same user twice.
+constexpr std::size_t kMostNicknames = 200'000;
+
+} // namespace
+
+void FolderCodePageVote::add_line(std::string_view line, std::string_view nickname)
+{
+    letters_.add_line(line);
+    if (!nickname.empty() && !is_ascii(nickname) && old_nicknames_.size() < kMostNicknames) {
+        old_nicknames_.emplace(nickname);
+    }
+}
+
+void FolderCodePageVote::add_utf8_nickname(std::string_view nickname)
+{
+    if (!is_ascii(nickname) && utf8_nicknames_.size() < kMostNicknames) utf8_nicknames_.emplace(nickname);
+}
+
+FolderCodePageVote::Decision FolderCodePageVote::decide() const
+{
+    if (const std::optional<CodePage> page = single_most(letters_.own_marker_lines())) {
+        return {*page, CodePageReason::marker_words};
+    }
+    std::array<std::int64_t, kCodePages.size()> same_user{};
+    std::string decoded;
+    for (const std::string& old : old_nicknames_) {
+        std::size_t matches = 0;
+        std::size_t matched = 0;
+        for (std::size_t page = 0; page < kCodePages.size(); ++page) {
+            code_page_to_utf8(old, kCodePages[page], decoded);
+            if (utf8_nicknames_.contains(decoded)) {
+                ++matches;
+                matched = page;
+            }
+        }
+        if (matches == 1) ++same_user[matched];
+    }
+    if (const std::optional<CodePage> page = single_most(same_user)) return {*page, CodePageReason::nicknames};
+    if (letters_.decisive()) return {letters_.decide(), CodePageReason::letters};
+    return {CodePage::windows1252, CodePageReason::guessed};
 }
 
 } // namespace brimwold

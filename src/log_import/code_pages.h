@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_set>
 
 namespace brimwold {
 
@@ -41,13 +42,57 @@ class CodePageVote {
 public:
     void add_line(std::string_view line);
     CodePage decide() const;
+    // Whether decide() had anything to go by: not a tie that Windows-1252
+    // wins by default (other ties go to the first code page, as decide()).
+    bool decisive() const;
     std::int64_t lines() const noexcept { return lines_; }
+    // The lines that, read in a code page, hold a marker word with letters
+    // beyond ASCII of a language written in that code page ("odesláno do"
+    // read in 1250, "yüklendi:" in 1254).
+    const std::array<std::int64_t, kCodePages.size()>& own_marker_lines() const noexcept { return own_marker_lines_; }
 
 private:
     std::array<std::int64_t, kCodePages.size()> marker_lines_{};
+    std::array<std::int64_t, kCodePages.size()> own_marker_lines_{};
     std::array<std::int64_t, kCodePages.size()> word_bytes_{};
     std::int64_t lines_ = 0;
     std::string scratch_;
+};
+
+// The code page a client's translation into `language` ("cs", "pt_BR")
+// wrote its logs in, where it is one of ours.
+std::optional<CodePage> code_page_of_language(std::string_view language) noexcept;
+
+// What decided the code page of a load's lines that are not UTF-8.
+enum class CodePageReason : std::uint8_t {
+    chosen,       // the user's choice
+    marker_words, // a translation's marker words
+    nicknames,    // nicknames also written in UTF-8
+    letters,      // the letters of the names
+    guessed,      // nothing: Windows-1252
+};
+
+// One vote for every log of a load: the lines that are not UTF-8 (each with
+// its nickname's bytes, when it gave one) and the nicknames written in
+// UTF-8. In order: a translation's marker words with letters beyond ASCII,
+// of languages of a single code page; a nickname written both ways, that
+// reads as its UTF-8 self in exactly one code page; the letters, as
+// CodePageVote weighs them; Windows-1252, guessed.
+class FolderCodePageVote {
+public:
+    void add_line(std::string_view line, std::string_view nickname);
+    void add_utf8_nickname(std::string_view nickname);
+
+    struct Decision {
+        CodePage code_page = CodePage::windows1252;
+        CodePageReason reason = CodePageReason::guessed;
+    };
+    Decision decide() const;
+
+private:
+    CodePageVote letters_;
+    std::unordered_set<std::string> utf8_nicknames_;
+    std::unordered_set<std::string> old_nicknames_;
 };
 
 } // namespace brimwold

@@ -203,39 +203,84 @@ std::uint64_t bytes_of(const LocatedLog& log)
 // Thrown out of the line loop when the run is to end early.
 struct ReadStopped {};
 
-// decide_code_page, with a look at `stop_wanted` every megabyte.
-CodePage code_page_of(const std::filesystem::path& log, const std::function<bool()>& stop_wanted)
+// One vote over every log of a load, from the lines that are not UTF-8 (up
+// to kCodePageSampleLines of each log) and the nicknames written in UTF-8
+// met on the way; a look at `stop_wanted` every megabyte.
+FolderCodePageVote::Decision vote_on_code_page(const std::vector<std::pair<std::filesystem::path, Direction>>& logs,
+                                               const std::function<bool()>& stop_wanted)
 {
     struct SampleTaken {};
-    CodePageVote vote;
-    // A second read of the file, only for logs with lines in a code page,
-    // ended once the sample is taken, and looking for a stop as the first.
+    FolderCodePageVote vote;
     std::uint64_t bytes_since_check = 0;
-    try {
-        read_log_lines(log, [&](std::string_view line) {
-            if (!is_valid_utf8(line)) vote.add_line(line);
-            if (vote.lines() >= kCodePageSampleLines) throw SampleTaken{};
-            bytes_since_check += line.size() + 1;
-            if (bytes_since_check >= (std::uint64_t{1} << 20)) {
-                bytes_since_check = 0;
-                if (stop_wanted()) throw ReadStopped{};
-            }
-        });
-    } catch (const SampleTaken&) {
+    for (const auto& [log, direction] : logs) {
+        std::int64_t sampled = 0;
+        try {
+            read_log_lines(log, [&](std::string_view line) {
+                if (line.starts_with(kUtf8ByteOrderMark)) line.remove_prefix(kUtf8ByteOrderMark.size());
+                SkipReason why = SkipReason::none;
+                if (!is_valid_utf8(line)) {
+                    const std::optional<TransferParts> parts = line_parts_in_full(line, direction, why, false);
+                    vote.add_line(line, parts ? parts->nickname : std::string_view());
+                    if (++sampled >= kCodePageSampleLines) throw SampleTaken{};
+                } else if (!std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+                    // The same user, before and after the client wrote UTF-8.
+                    if (const std::optional<TransferParts> parts = line_parts_in_full(line, direction, why, true)) {
+                        vote.add_utf8_nickname(parts->nickname);
+                    }
+                }
+                bytes_since_check += line.size() + 1;
+                if (bytes_since_check >= (std::uint64_t{1} << 20)) {
+                    bytes_since_check = 0;
+                    if (stop_wanted()) throw ReadStopped{};
+                }
+            });
+        } catch (const SampleTaken&) {
+        }
     }
     return vote.decide();
 }
 
-// Takes one line of `file` as a reader does: the first line that is not
-// UTF-8 settles the code page its lines are read in (`known`, when given,
-// or the one the file's lines give).
-BRIMWOLD_ALWAYS_INLINE void take_line(std::string_view line, bool ascii, std::string_view ulordl,
-                                      const std::filesystem::path& file, std::optional<CodePage> known, clsUserlist& users,
-                                      LogReadCount& count, const CustomLineFormat* custom, TransferFiler& filer,
-                                      const std::function<bool()>& stop_wanted)
+// The code page of every line of a load that is not UTF-8: the user's
+// choice, or voted on once for the whole folder by the first reader that
+// meets such a line, while the other waits, so both read their logs alike.
+class LoadCodePage {
+public:
+    explicit LoadCodePage(std::optional<CodePage> chosen)
+    {
+        if (chosen) decision_ = FolderCodePageVote::Decision{*chosen, CodePageReason::chosen};
+    }
+    void add_logs(const std::vector<std::filesystem::path>& files, Direction direction)
+    {
+        const std::lock_guard lock(mutex_);
+        for (const std::filesystem::path& file : files) logs_.emplace_back(file, direction);
+    }
+    CodePage get(const std::function<bool()>& stop_wanted)
+    {
+        const std::lock_guard lock(mutex_);
+        if (!decision_) decision_ = vote_on_code_page(logs_, stop_wanted);
+        return decision_->code_page;
+    }
+    // Nothing when no line needed one.
+    std::optional<FolderCodePageVote::Decision> decision() const
+    {
+        const std::lock_guard lock(mutex_);
+        return decision_;
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<std::pair<std::filesystem::path, Direction>> logs_;
+    std::optional<FolderCodePageVote::Decision> decision_;
+};
+
+// Takes one line as a reader does: the first line that is not UTF-8 asks
+// for the load's code page, which its lines are then read in.
+BRIMWOLD_ALWAYS_INLINE void take_line(std::string_view line, bool ascii, std::string_view ulordl, LoadCodePage& code_page,
+                                      clsUserlist& users, LogReadCount& count, const CustomLineFormat* custom,
+                                      TransferFiler& filer, const std::function<bool()>& stop_wanted)
 {
     const bool utf8 = ascii || is_valid_utf8(line);
-    if (!count.code_page && !utf8) count.code_page = known ? *known : code_page_of(file, stop_wanted);
+    if (!count.code_page && !utf8) count.code_page = code_page.get(stop_wanted);
     import_line(line, ulordl, users, count, custom, ascii ? LineBytes::ascii : utf8 ? LineBytes::utf8 : LineBytes::not_utf8,
                 &filer);
 }
@@ -341,7 +386,8 @@ void file_helped_transfers(clsUserlist& users, HelpedPart& part, bool figures_on
 // Reads the later part of the other direction's log, if its reader has
 // enough left, and gives the owner what it made of it. Anything that goes
 // wrong gives nothing: the owner then reads the part itself.
-void help_with(LogShare& share, std::string_view ulordl, const ImportOptions& options, LoadControl* control)
+void help_with(LogShare& share, std::string_view ulordl, const ImportOptions& options, LoadCodePage& code_page,
+               LoadControl* control)
 {
     std::unique_ptr<HelpedPart> part;
     try {
@@ -354,14 +400,12 @@ void help_with(LogShare& share, std::string_view ulordl, const ImportOptions& op
                                 options.figures_only ? TransferFiler::Keeping::in_order : TransferFiler::Keeping::records);
             // Lines of transfers have a hundred bytes or more.
             if (options.figures_only) filer.reserve_kept(static_cast<std::size_t>((claimed->size - claimed->from) / 64));
-            const std::optional<CodePage> known = claimed->code_page ? claimed->code_page : options.code_page;
             const std::function<bool()> stop_wanted = [control] { return control && control->stop_wanted(); };
             ReadProgress progress(control, bytes_done_of(control, ulordl), stop_wanted);
             const LogPartRead read = read_log_part(
                 claimed->file, claimed->from, claimed->size,
                 [&](std::string_view line, bool ascii) {
-                    take_line(line, ascii, ulordl, claimed->file, known, helped.users, helped.count, nullptr, filer,
-                              stop_wanted);
+                    take_line(line, ascii, ulordl, code_page, helped.users, helped.count, nullptr, filer, stop_wanted);
                     progress.after_line(line.size());
                 },
                 [&] {
@@ -402,9 +446,10 @@ struct DirectionRead {
 
 class DirectionReader {
 public:
-    DirectionReader(std::string_view ulordl, const ImportOptions& options, LoadControl* control,
+    DirectionReader(std::string_view ulordl, const ImportOptions& options, LoadCodePage& code_page, LoadControl* control,
                     const std::atomic<bool>& abandon, DirectionRead& into, LogShare& share)
-        : ulordl_(ulordl), options_(options), control_(control), abandon_(abandon), into_(into), share_(share)
+        : ulordl_(ulordl), options_(options), code_page_(code_page), control_(control), abandon_(abandon), into_(into),
+          share_(share)
     {
     }
     DirectionReader(const DirectionReader&) = delete;
@@ -449,18 +494,11 @@ private:
         const std::function<bool()> stop = [this] { return stop_wanted(); };
         ReadProgress progress(control_, bytes_done_of(control_, ulordl_), stop);
         if (stop_wanted()) throw ReadStopped{};
-        // The code page, once settled, goes to a helper yet to come: no
-        // second read of the file to decide it.
-        const auto share_code_page_if_settled = [&](bool had_code_page) {
-            if (!had_code_page && count.code_page) share_.set_code_page(*count.code_page);
-        };
         const auto take_helped = [&](HelpedPart& part) {
-            const bool had_code_page = count.code_page.has_value();
             filer_.flush();
             add_helped_count(count, std::move(part.count));
             file_helped_transfers(into_.users, part, options_.figures_only);
             progress.add_counted(part.bytes);
-            share_code_page_if_settled(had_code_page);
         };
         if (!custom) share_.open_file(path, take_helped);
         LogReadResult result;
@@ -468,9 +506,7 @@ private:
             result = read_log_lines(
                 path,
                 [&](std::string_view line, bool ascii) {
-                    const bool had_code_page = count.code_page.has_value();
-                    take_line(line, ascii, ulordl_, path, options_.code_page, into_.users, count, custom, filer_, stop);
-                    share_code_page_if_settled(had_code_page);
+                    take_line(line, ascii, ulordl_, code_page_, into_.users, count, custom, filer_, stop);
                     progress.after_line(line.size());
                 },
                 [&] {
@@ -497,6 +533,7 @@ private:
 
     std::string_view ulordl_;
     const ImportOptions& options_;
+    LoadCodePage& code_page_;
     LoadControl* control_;
     const std::atomic<bool>& abandon_;
     DirectionRead& into_;
@@ -516,6 +553,9 @@ LogReadCount finished_count(DirectionRead& read, const LocatedLog& log)
     return count;
 }
 
+// Whether a direction's log had lines that are not UTF-8.
+bool summary_has_old_lines(const LogReadCount& count) { return count.code_page.has_value(); }
+
 // How the run ends after a direction's read: with its error shown, or
 // stopped; nothing when it goes on.
 std::optional<LoadOutcome> ending_after(const DirectionRead& read, ImportPrompts& prompts)
@@ -529,11 +569,6 @@ std::optional<LoadOutcome> ending_after(const DirectionRead& read, ImportPrompts
 }
 
 } // namespace
-
-CodePage decide_code_page(const std::filesystem::path& log)
-{
-    return code_page_of(log, [] { return false; });
-}
 
 namespace {
 
@@ -549,10 +584,21 @@ LoadOutcome read_logs(const std::filesystem::path& folder, clsUserlist& userlist
         return LoadOutcome::unreadable;
     }
     if (uploads.files.empty()) {
-
         if (!prompts.ask_yes_no(uploads_missing_message())) return LoadOutcome::stopped;
     }
     if (control && control->stop_wanted()) return LoadOutcome::stopped;
+    // Both logs are found before either is read: the code page is one vote
+    // of all their files.
+    LocatedLog downloads;
+    std::exception_ptr locating_fault;
+    try {
+        downloads = locate_log(folder, kDownloadLogName, kDownloadWord);
+    } catch (...) {
+        locating_fault = std::current_exception();
+    }
+    LoadCodePage code_page(options.code_page);
+    code_page.add_logs(uploads.files, Direction::upload);
+    code_page.add_logs(downloads.files, Direction::download);
 
     // The upload log is read on a thread of its own while this one finds and
     // reads the download log. Users still come in the order of a reading
@@ -580,7 +626,7 @@ LoadOutcome read_logs(const std::filesystem::path& folder, clsUserlist& userlist
     constexpr std::int64_t kMostUsersWorthHelping = 100'000;
     const auto help = [&](const DirectionRead& done, LogShare& other, std::string_view ulordl) {
         if (!done.error && !done.fault && !done.stopped && done.users.numUsers() < kMostUsersWorthHelping) {
-            help_with(other, ulordl, options, control);
+            help_with(other, ulordl, options, code_page, control);
         }
         other.helper_done();
     };
@@ -588,7 +634,7 @@ LoadOutcome read_logs(const std::filesystem::path& folder, clsUserlist& userlist
     if (!uploads.files.empty()) {
         upload_reader = std::thread([&] {
             try {
-                DirectionReader(kUploadWord, options, control, never, up, upload_share).read(uploads);
+                DirectionReader(kUploadWord, options, code_page, control, never, up, upload_share).read(uploads);
             } catch (...) {
                 up.fault = std::current_exception();
             }
@@ -599,13 +645,13 @@ LoadOutcome read_logs(const std::filesystem::path& folder, clsUserlist& userlist
         upload_share.owner_finished();
         download_share.helper_done();
     }
-    LocatedLog downloads;
     try {
-        downloads = locate_log(folder, kDownloadLogName, kDownloadWord);
+        if (locating_fault) std::rethrow_exception(locating_fault);
         if (downloads.failure) {
             down.error = downloads.failure;
         } else if (!downloads.files.empty()) {
-            DirectionReader(kDownloadWord, options, control, uploads_failed, down, download_share).read(downloads);
+            DirectionReader(kDownloadWord, options, code_page, control, uploads_failed, down, download_share)
+                .read(downloads);
         }
     } catch (...) {
         down.fault = std::current_exception();
@@ -613,6 +659,11 @@ LoadOutcome read_logs(const std::filesystem::path& folder, clsUserlist& userlist
     download_share.owner_finished();
     help(down, upload_share, kUploadWord);
     if (upload_reader.joinable()) upload_reader.join();
+    if (const std::optional<FolderCodePageVote::Decision> decided = code_page.decision();
+        decided && (summary_has_old_lines(up.count) || summary_has_old_lines(down.count))) {
+        summary.code_page = decided->code_page;
+        summary.code_page_reason = decided->reason;
+    }
 
     summary.uploads = finished_count(up, uploads);
     if (const std::optional<LoadOutcome> ended = ending_after(up, prompts)) return *ended;

@@ -128,6 +128,10 @@ struct ImportSummary {
     LogReadCount downloads;
     std::filesystem::path formats_file = {}; // whose custom formats were tried; empty when none
     std::vector<SettingsFilePassedOver> settings_passed_over = {};
+    // The code page the lines that are not UTF-8 were read in, and what
+    // decided it; nothing when every line was UTF-8.
+    std::optional<CodePage> code_page = {};
+    CodePageReason code_page_reason = CodePageReason::guessed;
 };
 
 // Files one line of a log in `userlist` and counts what became of it in
@@ -185,9 +189,8 @@ struct LoadResult {
 LoadResult load_folder(const std::filesystem::path& folder, ImportPrompts& prompts, const ImportOptions& options = {},
                        LoadControl* control = nullptr);
 
-// The code page of a log's lines that are not UTF-8, decided from up to
-// `kCodePageSampleLines` of them (see CodePageVote).
+// The lines that are not UTF-8 that each log gives the vote on a load's
+// code page, at most (see FolderCodePageVote).
 inline constexpr std::int64_t kCodePageSampleLines = 20000;
-CodePage decide_code_page(const std::filesystem::path& log);
 
 } // namespace brimwold

@@ -15,12 +15,6 @@ void LogShare::open_file(const std::filesystem::path& file, std::function<void(H
     part_.reset();
 }
 
-void LogShare::set_code_page(CodePage code_page)
-{
-    const std::lock_guard lock(mutex_);
-    code_page_ = code_page;
-}
-
 void LogShare::owner_finished()
 {
     {
@@ -92,7 +86,7 @@ std::optional<LogShare::Part> LogShare::claim()
     if (state_ != State::open || claimed_ >= size_ || size_ - claimed_ < least_bytes_) return std::nullopt;
     split_ = claimed_ + (size_ - claimed_) / 2;
     state_ = State::claimed;
-    return Part{file_, split_, size_, code_page_};
+    return Part{file_, split_, size_};
 }
 
 void LogShare::give(std::unique_ptr<HelpedPart> part)

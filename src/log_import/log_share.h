@@ -1,6 +1,5 @@
 #pragma once
 
-#include "code_pages.h"
 #include "import_run.h"
 #include "log_file_reader.h"
 #include "transfer_filer.h"
@@ -49,8 +48,6 @@ public:
     // The owner's side. Before a file is read: the file, and what takes the
     // helper's part in (`take` returns nothing to be told).
     void open_file(const std::filesystem::path& file, std::function<void(HelpedPart&)> take);
-    // The code page the owner's lines that are not UTF-8 are read in, once known.
-    void set_code_page(CodePage code_page);
     // The owner reads nothing more: no part is offered from now on.
     void owner_finished();
 
@@ -65,7 +62,6 @@ public:
         std::filesystem::path file;
         std::uint64_t from = 0;
         std::uint64_t size = 0;
-        std::optional<CodePage> code_page;
     };
     std::optional<Part> claim();
     // What the helper made of its part; nothing when it could not read it
@@ -88,7 +84,6 @@ private:
     bool finished_ = false; // the owner reads nothing more
     std::filesystem::path file_;
     std::function<void(HelpedPart&)> take_;
-    std::optional<CodePage> code_page_;
     std::uint64_t size_ = 0;
     std::uint64_t claimed_ = 0; // how far the owner has read or may read
     std::uint64_t split_ = 0;   // where the helper's part begins, once claimed

@@ -87,5 +87,93 @@ TEST(import_logs, ALogInTheCyrillicCodePage)
     }
 }
 
+// UTF-8 text written in a code page, as an old client wrote it.
+std::string in_code_page(std::string_view utf8, CodePage page)
+{
+    std::string bytes;
+    std::string decoded;
+    for (std::size_t at = 0; at < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[at]);
+        const std::size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        const std::string_view character = utf8.substr(at, length);
+        at += length;
+        if (length == 1) {
+            bytes += character;
+            continue;
+        }
+        bool found = false;
+        for (int byte = 0x80; byte < 0x100 && !found; ++byte) {
+            code_page_to_utf8(std::string(1, static_cast<char>(byte)), page, decoded);
+            if (decoded == character) {
+                bytes += static_cast<char>(byte);
+                found = true;
+            }
+        }
+        EXPECT_TRUE(found) << character << " is not in code page " << static_cast<int>(page);
+    }
+    return bytes;
+}
+
+std::string line(const char* date, const char* file, const char* marker, const char* nick)
+{
+    return std::string(date) + ": " + file + " " + marker + " " + nick + ", 1000000 (1000000), 1.00 kB/s, 0:00:01\r\n";
+}
+
+// Folders of old clients' logs: one code page for every log of a folder,
+// decided by a translation's words, by a nickname also written in UTF-8,
+// or by the letters of all the logs together; the right users, whatever
+// letters each log happens to hold.
+TEST(import_logs, OneCodePageForTheWholeFolder)
+{
+    struct Case {
+        const char* name;
+        std::string uploads;
+        std::string downloads;
+        CodePage code_page;
+        CodePageReason reason;
+        std::vector<std::string> users;
+    };
+    const auto cp = [](std::string_view utf8, CodePage page) { return in_code_page(utf8, page); };
+    const CodePage cz = CodePage::windows1250;
+    const std::vector<Case> cases = {
+        // The uploads hold a "ť" that Windows-1252 lacks; the downloads only
+        // letters both code pages have, read alike with the uploads.
+        {"Czech", cp(line("2004-02-11 08:02", "Šťastný.avi", "uploaded to", "Jiří"), cz),
+         cp(line("2004-02-12 08:02", "píseň.mp3", "downloaded from", "Jiří") + line("2004-02-12 09:02", "a.mp3", "downloaded from", "Jiří"), cz),
+         cz, CodePageReason::letters, {"Jiří"}},
+        // 2005's lines in 1250, later ones in UTF-8: the same user.
+        {"Hungarian",
+         cp(line("2005-03-01 10:00", "dal.mp3", "uploaded to", "Győző"), cz) + line("2007-03-01 10:00", "dal.mp3", "uploaded to", "Győző"),
+         "", cz, CodePageReason::nicknames, {"Győző"}},
+        // A Turkish client's own words.
+        {"Turkish",
+         cp(line("2004-05-01 10:00", "ışık.mp3", "yüklendi:", "Şükrü") + line("2004-05-01 11:00", "a.mp3", "yüklendi:", "İpek"),
+            CodePage::windows1254),
+         cp(line("2004-05-02 10:00", "b.mp3", "indirildi:", "Şükrü"), CodePage::windows1254), CodePage::windows1254,
+         CodePageReason::marker_words, {"Şükrü", "İpek"}},
+        {"Greek", cp(line("2004-06-01 10:00", "τραγούδι.mp3", "ανέβηκε σε", "Γιώργος"), CodePage::windows1253),
+         cp(line("2004-06-02 10:00", "b.mp3", "κατέβηκε από", "Νίκος"), CodePage::windows1253), CodePage::windows1253,
+         CodePageReason::marker_words, {"Γιώργος", "Νίκος"}},
+        // Letters every Western and Central European code page shares.
+        {"undecided", cp(line("2004-06-01 10:00", "a.mp3", "uploaded to", "Jörg"), CodePage::windows1252), "",
+         CodePage::windows1252, CodePageReason::guessed, {"Jörg"}},
+    };
+    for (const Case& c : cases) {
+        const testing::TempFolder folder;
+        folder.write("Uploads.log", c.uploads);
+        if (!c.downloads.empty()) folder.write("Downloads.log", c.downloads);
+        clsUserlist users;
+        testing::ScriptedPrompts prompts({true});
+        ImportSummary summary;
+        ASSERT_EQ(import_logs(folder.path(), users, prompts, summary), LoadOutcome::read) << c.name;
+        EXPECT_EQ(summary.code_page, c.code_page) << c.name;
+        EXPECT_EQ(summary.code_page_reason, c.reason) << c.name;
+        std::vector<std::string> names;
+        for (std::int64_t i = 0; i < users.numUsers(); ++i) names.push_back(users.user_index(i).user());
+        EXPECT_EQ(names, c.users) << c.name;
+        EXPECT_EQ(summary.uploads.not_understood + summary.downloads.not_understood, 0) << c.name;
+    }
+}
+
 } // namespace
 } // namespace brimwold

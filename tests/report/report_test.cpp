@@ -220,11 +220,14 @@ TEST(report, CodePageFoundOrGiven)
     const Result found = report(kEnglish, {folder.path().string()});
     EXPECT_EQ(found.code, 0);
     EXPECT_NE(found.out.find("\nМедведь\t1.00\t"), std::string::npos) << found.out;
-    EXPECT_NE(found.err.find("; Uploads.log read in code page 1251"), std::string::npos) << found.err;
+    EXPECT_NE(found.err.find("; lines that are not UTF-8 read in code page 1251, as the letters of the names show"),
+              std::string::npos)
+        << found.err;
     const Result given = report(kEnglish, {folder.path().string(), "--codepage", "1252"});
     EXPECT_EQ(given.code, 0);
     EXPECT_NE(given.out.find("\nÌåäâåäü\t1.00\t"), std::string::npos) << given.out;
-    EXPECT_EQ(given.err.find("code page"), std::string::npos) << given.err;
+    EXPECT_NE(given.err.find("; lines that are not UTF-8 read in code page 1252, as chosen"), std::string::npos)
+        << given.err;
 }
 
 // A format set in the client's settings reads its lines; one that lacks a
