@@ -2,7 +2,9 @@
 
 #include "client_settings/client_settings.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 
 #include <algorithm>
 #include <QDir>
@@ -23,7 +25,7 @@ namespace brimwold {
 FolderBrowser::FolderBrowser(QWidget* owner, const QString& title, const QString& start_folder, const UserPlaces& places)
     : QDialog(owner), model_(new QFileSystemModel(this)), found_label_(new QLabel(this)), found_(new QListWidget(this)),
       tree_(new QTreeView(this)),
-      path_edit_(new QLineEdit(this)), status_(new QLabel(this)),
+      path_edit_(new QLineEdit(this)), status_(new QLabel(this)), code_page_(new QComboBox(this)),
       buttons_(new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this))
 {
     setWindowTitle(title);
@@ -50,6 +52,20 @@ FolderBrowser::FolderBrowser(QWidget* owner, const QString& title, const QString
     layout->addWidget(path_edit_);
     layout->addWidget(tree_);
     layout->addWidget(status_);
+    code_page_->addItem(QStringLiteral("Automatic"), 0);
+    for (const auto& [page, name] : {std::pair{CodePage::windows1250, "1250 Central European"},
+                                     std::pair{CodePage::windows1251, "1251 Cyrillic"},
+                                     std::pair{CodePage::windows1252, "1252 Western"},
+                                     std::pair{CodePage::windows1253, "1253 Greek"},
+                                     std::pair{CodePage::windows1254, "1254 Turkish"}}) {
+        code_page_->addItem(QString::fromLatin1(name), static_cast<int>(page));
+    }
+    auto* code_page_label = new QLabel(QStringLiteral("Old logs' &code page:"), this);
+    code_page_label->setBuddy(code_page_);
+    auto* code_page_row = new QHBoxLayout;
+    code_page_row->addWidget(code_page_label);
+    code_page_row->addWidget(code_page_, 1);
+    layout->addLayout(code_page_row);
     layout->addWidget(buttons_);
 
     connect(buttons_, &QDialogButtonBox::accepted, this, &QDialog::accept);
@@ -142,6 +158,13 @@ QString FolderBrowser::selectedPath() const
 
 QString FolderBrowser::statusText() const { return status_->text(); }
 
+std::optional<CodePage> FolderBrowser::codePage() const { return code_page_from_number(code_page_->currentData().toInt()); }
+
+void FolderBrowser::setCodePage(std::optional<CodePage> code_page)
+{
+    code_page_->setCurrentIndex(std::max(0, code_page_->findData(code_page ? static_cast<int>(*code_page) : 0)));
+}
+
 void FolderBrowser::selectionChanged()
 {
     const QString path = selectedPath();
@@ -151,11 +174,13 @@ void FolderBrowser::selectionChanged()
     if (!following_path_line_) path_edit_->setText(path);
 }
 
-QString browse_for_folder(QWidget* owner, const QString& title, const QString& start_folder)
+ChosenFolder browse_for_folder(QWidget* owner, const QString& title, const QString& start_folder,
+                               std::optional<CodePage> code_page)
 {
     FolderBrowser dialog(owner, title, start_folder, this_users_places());
+    dialog.setCodePage(code_page);
     if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.chosenPath();
+    return {dialog.chosenPath(), dialog.codePage()};
 }
 
 } // namespace brimwold

@@ -1,9 +1,9 @@
 #include "frmSplash.h"
+#include "start_arguments.h"
 #include "version.h"
 #include "windows/frmMain.h"
 
 #include <QApplication>
-#include <QFileInfo>
 
 #include <cstring>
 #include <iostream>
@@ -11,11 +11,13 @@
 
 namespace {
 
-constexpr const char* kUsage = "usage: brimwold [FOLDER]\n"
+constexpr const char* kUsage = "usage: brimwold [--codepage N] [FOLDER]\n"
                                "       brimwold --help | --version\n"
                                "\n"
                                "Per-user statistics of the transfer logs (Uploads.log, Downloads.log) of a\n"
-                               "DC++-family client. FOLDER, a log folder (or a log in it), is loaded at start.\n";
+                               "DC++-family client. FOLDER, a log folder (or a log in it), is loaded at start;\n"
+                               "--codepage reads its lines that are not UTF-8 in Windows code page N (1250,\n"
+                               "1251, 1252, 1253 or 1254) instead of the one its logs show.\n";
 
 } // namespace
 
@@ -37,24 +39,20 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(BRIMWOLD_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Brimwold"));
 
-    // Qt has taken its own options out; what is left is the folder.
-    const QStringList args = QApplication::arguments().mid(1);
-    QString folder;
-    for (const QString& arg : args) {
-        if (arg.startsWith(u'-') || !folder.isEmpty()) {
-            std::cerr << "brimwold: unexpected argument " << arg.toStdString() << '\n' << kUsage;
-            return 2;
-        }
-        // The desktop entry may hand over a log rather than its folder.
-        const QFileInfo given(arg);
-        folder = given.isFile() ? given.absolutePath() : given.absoluteFilePath();
+    // Qt has taken its own options out; what is left is ours.
+    const brimwold::ParsedStart parsed = brimwold::parse_start_arguments(QApplication::arguments().mid(1));
+    if (!parsed.arguments) {
+        std::cerr << "brimwold: " << parsed.problem.toStdString() << '\n' << kUsage;
+        return 2;
     }
+    const brimwold::StartArguments start = *parsed.arguments;
 
     std::unique_ptr<brimwold::frmMain> main_window;
-    auto* splash = new brimwold::frmSplash([&main_window, folder] {
+    auto* splash = new brimwold::frmSplash([&main_window, start] {
         main_window = std::make_unique<brimwold::frmMain>();
+        main_window->setCodePage(start.code_page);
         main_window->show();
-        if (!folder.isEmpty()) main_window->openFolder(folder);
+        if (!start.folder.isEmpty()) main_window->openFolder(start.folder);
     });
     splash->show();
     return QApplication::exec();

@@ -80,8 +80,8 @@ QString dropped_folder(const QMimeData* data)
 
 frmMain::frmMain(QWidget* parent)
     : QMainWindow(parent),
-      choose_folder_([](QWidget* owner, const QString& title, const QString& start) {
-          return browse_for_folder(owner, title, start);
+      choose_folder_([this](QWidget* owner, const QString& title, const QString& start) {
+          return browse_for_folder(owner, title, start, code_page_);
       }),
       make_prompts_([](QWidget* owner) { return std::make_unique<MessageBoxPrompts>(owner); }),
       launch_window_([](const QString& program) { return QProcess::startDetached(program, {}); })
@@ -289,11 +289,12 @@ void frmMain::cmdGenerate_Click()
     // One load per window, and one folder per run of it.
     if (data_loaded_ || load_) return;
     userlist_ = std::make_unique<clsUserlist>();
-    const QString folder = choose_folder_(this, QStringLiteral("Locate DC++ Log Files"), QString());
-    if (folder.isEmpty()) return;
+    const ChosenFolder chosen = choose_folder_(this, QStringLiteral("Locate DC++ Log Files"), QString());
+    if (chosen.folder.isEmpty()) return;
+    code_page_ = chosen.code_page;
     // The chooser's place is painted again before the import keeps the window busy.
     repaint();
-    load_chosen_folder(folder);
+    load_chosen_folder(chosen.folder);
 }
 
 void frmMain::openFolder(const QString& folder)
@@ -314,7 +315,9 @@ void frmMain::load_chosen_folder(const QString& folder)
     if (progress_delay_ms_ >= 0) load.setProgressDelay(progress_delay_ms_);
     load_ = &load;
     if (on_load_started_) on_load_started_(load);
-    LoadResult loaded = load.run(logs, {});
+    ImportOptions options;
+    options.code_page = code_page_;
+    LoadResult loaded = load.run(logs, options);
     load_ = nullptr;
     if (quit_after_load_) {
         end_program();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/FlexGrid.h"
+#include "log_import/browse_for_folder.h"
 #include "log_import/import_run.h"
 #include "model/clsUserlist.h"
 
@@ -30,8 +31,9 @@ inline constexpr const char* kAuthorMailAddress = "brimwold@example.org";
 class frmMain final : public QMainWindow {
     Q_OBJECT
 public:
-    // Asks for the log folder: owner, title, start folder; empty on cancel.
-    using FolderChooser = std::function<QString(QWidget*, const QString&, const QString&)>;
+    // Asks for the log folder (and its old logs' code page): owner, title,
+    // start folder; an empty folder on cancel.
+    using FolderChooser = std::function<ChosenFolder(QWidget*, const QString&, const QString&)>;
     // Makes what answers the import run's questions.
     using PromptsFactory = std::function<std::unique_ptr<ImportPrompts>(QWidget*)>;
 
@@ -46,6 +48,10 @@ public:
     // Loads `folder` as Generate does after the chooser, unless a folder is
     // loaded or loading (a folder given at start or dropped on the window).
     void openFolder(const QString& folder);
+    // The code page old logs are read in (nothing: decided from the logs),
+    // as the folder chooser or the command line set it.
+    void setCodePage(std::optional<CodePage> code_page) { code_page_ = code_page; }
+    std::optional<CodePage> codePage() const { return code_page_; }
     void setPromptsFactory(PromptsFactory factory) { make_prompts_ = std::move(factory); }
     // Tests: the progress dialog's delay, and a look at each load as it starts.
     void setProgressDelay(int ms) { progress_delay_ms_ = ms; }
@@ -146,6 +152,7 @@ private:
     std::shared_ptr<clsUserlist> userlist_;
     ImportSummary summary_;
     FolderChooser choose_folder_;
+    std::optional<CodePage> code_page_;
     PromptsFactory make_prompts_;
     WindowLauncher launch_window_;
     FolderLoad* load_ = nullptr;

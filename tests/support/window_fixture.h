@@ -53,6 +53,7 @@ struct ScriptedMainWindow {
     ScriptedPrompts prompts;
     bool prompts_on_window_thread = true;
     QString folder;       // what the chooser returns; empty: cancel
+    std::optional<CodePage> code_page; // and the old logs' code page it returns
     int chooser_calls = 0;
     QString chooser_title;
     QString chooser_start = QStringLiteral("(not asked)");
@@ -64,7 +65,7 @@ struct ScriptedMainWindow {
             ++chooser_calls;
             chooser_title = title;
             chooser_start = start;
-            return folder;
+            return ChosenFolder(folder, code_page);
         });
         window.setPromptsFactory(
             [this](QWidget*) { return std::make_unique<ForwardingPrompts>(prompts, prompts_on_window_thread); });

@@ -1,6 +1,7 @@
 #include "log_import/browse_for_folder.h"
 #include "support/temp_folder.h"
 
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QLabel>
@@ -78,11 +79,38 @@ private slots:
         TempFolder folder;
         const QString path = native(folder.path());
         whenOpen([](FolderBrowser* d) { d->buttons()->button(QDialogButtonBox::Ok)->click(); });
-        QCOMPARE(brimwold::browse_for_folder(nullptr, "t", path), path);
+        QCOMPARE(brimwold::browse_for_folder(nullptr, "t", path).folder, path);
         whenOpen([](FolderBrowser* d) { d->buttons()->button(QDialogButtonBox::Cancel)->click(); });
-        QCOMPARE(brimwold::browse_for_folder(nullptr, "t", path), QString());
+        QCOMPARE(brimwold::browse_for_folder(nullptr, "t", path).folder, QString());
         whenOpen([](FolderBrowser* d) { QTest::keyClick(d, Qt::Key_Escape); });
-        QCOMPARE(brimwold::browse_for_folder(nullptr, "t", path), QString());
+        QCOMPARE(brimwold::browse_for_folder(nullptr, "t", path).folder, QString());
+    }
+
+    // "Old logs' code page": Automatic or one of the five; OK returns it with
+    // the folder, and the chooser opens at the one last chosen.
+    void theOldLogsCodePageIsChosenWithTheFolder()
+    {
+        TempFolder folder;
+        const QString path = native(folder.path());
+        {
+            FolderBrowser dialog(nullptr, "t", path, {});
+            QStringList items;
+            for (int i = 0; i < dialog.codePageBox()->count(); ++i) items << dialog.codePageBox()->itemText(i);
+            QCOMPARE(items, QStringList({"Automatic", "1250 Central European", "1251 Cyrillic", "1252 Western",
+                                         "1253 Greek", "1254 Turkish"}));
+            QVERIFY(!dialog.codePage());
+        }
+        int shown_at = -1;
+        whenOpen([&](FolderBrowser* d) {
+            shown_at = d->codePageBox()->currentIndex();
+            d->codePageBox()->setFocus();
+            QTest::keyClick(d->codePageBox(), Qt::Key_Down); // 1252 to 1253 Greek
+            d->buttons()->button(QDialogButtonBox::Ok)->click();
+        });
+        const brimwold::ChosenFolder chosen = brimwold::browse_for_folder(nullptr, "t", path, brimwold::CodePage::windows1252);
+        QCOMPARE(shown_at, 3);
+        QCOMPARE(chosen.folder, path);
+        QVERIFY(chosen.code_page == brimwold::CodePage::windows1253);
     }
 
     // The clients keep their logs in hidden folders: they are listed, and
@@ -129,7 +157,7 @@ private slots:
             QTest::keyClicks(d->pathEdit(), native(folder.path() / "logs-today"));
             QTest::keyClick(d->pathEdit(), Qt::Key_Return);
         });
-        QCOMPARE(brimwold::browse_for_folder(nullptr, "t", logs), native(folder.path() / "logs-today"));
+        QCOMPARE(brimwold::browse_for_folder(nullptr, "t", logs).folder, native(folder.path() / "logs-today"));
         QVERIFY(stayed_open);
         QCOMPARE(status, QString("No such folder"));
     }

@@ -405,6 +405,28 @@ private slots:
         QVERIFY(s.window.currentLoad() == nullptr);
     }
 
+    // The code page chosen with the folder reads the old logs; Automatic
+    // decides it from them. The status line says which, and why.
+    void theChosenCodePageReadsTheOldLogs()
+    {
+        TempFolder logs;
+        // "Медведь" in Windows-1251.
+        logs.write("Uploads.log", "2004-02-11 08:02: C:\\Kino.avi uploaded to \xCC\xE5\xE4\xE2\xE5\xE4\xFC, 1000000 "
+                                  "(1000000), 1.00 kB/s, 0:00:01\r\n");
+        const QString folder = QString::fromStdString(logs.path().string());
+        for (const std::optional<CodePage> chosen : {std::optional<CodePage>{}, std::optional{CodePage::windows1252}}) {
+            ScriptedMainWindow s(folder, {true});
+            s.code_page = chosen;
+            QVERIFY(s.show_and_generate());
+            QVERIFY(s.window.codePage() == chosen);
+            QCOMPARE(s.window.fgUsers->TextMatrix(1, 0), chosen ? QString("Ìåäâåäü") : QString("Медведь"));
+            QVERIFY2(s.window.lblImportSummary->text().endsWith(
+                         chosen ? QString("; lines that are not UTF-8 read in code page 1252, as chosen")
+                                : QString("; lines that are not UTF-8 read in code page 1251, as the letters of the names show")),
+                     qPrintable(s.window.lblImportSummary->text()));
+        }
+    }
+
     void statusLineSaysWhatWasSkipped()
     {
         TempFolder logs;

@@ -1,4 +1,6 @@
 #include "shell/frmSplash.h"
+#include "shell/start_arguments.h"
+#include "support/temp_folder.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -89,6 +91,35 @@ private slots:
         QVERIFY(splash->windowFlags() & Qt::FramelessWindowHint);
         splash->Timer1->stop();
         delete splash;
+    }
+
+    // brimwold [--codepage N] [FOLDER]: a log stands for its folder; a wrong
+    // code page or a second folder is named.
+    void startArguments()
+    {
+        brimwold::testing::TempFolder logs;
+        const auto log = logs.write("Uploads.log", "x");
+        const QString folder = QString::fromStdString(logs.path().string());
+        const QString file = QString::fromStdString(log.string());
+        const brimwold::ParsedStart both = brimwold::parse_start_arguments({"--codepage", "1254", file});
+        QVERIFY(both.arguments);
+        QCOMPARE(both.arguments->folder, folder);
+        QVERIFY(both.arguments->code_page == brimwold::CodePage::windows1254);
+        const brimwold::ParsedStart none = brimwold::parse_start_arguments({});
+        QVERIFY(none.arguments && none.arguments->folder.isEmpty() && !none.arguments->code_page);
+        struct Case {
+            QStringList args;
+            QString problem;
+        };
+        for (const Case& c : {Case{{"--codepage", "437"}, "--codepage needs 1250, 1251, 1252, 1253 or 1254, not 437"},
+                              Case{{"--codepage"}, "--codepage needs a number"},
+                              Case{{"--codepage", "1250", "--codepage", "1251"}, "--codepage given twice"},
+                              Case{{folder, folder}, "unexpected argument " + folder},
+                              Case{{"--verbose"}, "unexpected argument --verbose"}}) {
+            const brimwold::ParsedStart wrong = brimwold::parse_start_arguments(c.args);
+            QVERIFY(!wrong.arguments);
+            QCOMPARE(wrong.problem, c.problem);
+        }
     }
 };
 
