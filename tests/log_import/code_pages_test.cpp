@@ -132,6 +132,7 @@ TEST(import_logs, OneCodePageForTheWholeFolder)
         CodePage code_page;
         CodePageReason reason;
         std::vector<std::string> users;
+        std::vector<std::int64_t> transfers; // of each user
     };
     const auto cp = [](std::string_view utf8, CodePage page) { return in_code_page(utf8, page); };
     const CodePage cz = CodePage::windows1250;
@@ -140,23 +141,23 @@ TEST(import_logs, OneCodePageForTheWholeFolder)
         // letters both code pages have, read alike with the uploads.
         {"Czech", cp(line("2004-02-11 08:02", "Šťastný.avi", "uploaded to", "Jiří"), cz),
          cp(line("2004-02-12 08:02", "píseň.mp3", "downloaded from", "Jiří") + line("2004-02-12 09:02", "a.mp3", "downloaded from", "Jiří"), cz),
-         cz, CodePageReason::letters, {"Jiří"}},
+         cz, CodePageReason::letters, {"Jiří"}, {3}},
         // 2005's lines in 1250, later ones in UTF-8: the same user.
         {"Hungarian",
          cp(line("2005-03-01 10:00", "dal.mp3", "uploaded to", "Győző"), cz) + line("2007-03-01 10:00", "dal.mp3", "uploaded to", "Győző"),
-         "", cz, CodePageReason::nicknames, {"Győző"}},
+         "", cz, CodePageReason::nicknames, {"Győző"}, {2}},
         // A Turkish client's own words.
         {"Turkish",
          cp(line("2004-05-01 10:00", "ışık.mp3", "yüklendi:", "Şükrü") + line("2004-05-01 11:00", "a.mp3", "yüklendi:", "İpek"),
             CodePage::windows1254),
          cp(line("2004-05-02 10:00", "b.mp3", "indirildi:", "Şükrü"), CodePage::windows1254), CodePage::windows1254,
-         CodePageReason::marker_words, {"Şükrü", "İpek"}},
+         CodePageReason::marker_words, {"Şükrü", "İpek"}, {2, 1}},
         {"Greek", cp(line("2004-06-01 10:00", "τραγούδι.mp3", "ανέβηκε σε", "Γιώργος"), CodePage::windows1253),
          cp(line("2004-06-02 10:00", "b.mp3", "κατέβηκε από", "Νίκος"), CodePage::windows1253), CodePage::windows1253,
-         CodePageReason::marker_words, {"Γιώργος", "Νίκος"}},
+         CodePageReason::marker_words, {"Γιώργος", "Νίκος"}, {1, 1}},
         // Letters every Western and Central European code page shares.
         {"undecided", cp(line("2004-06-01 10:00", "a.mp3", "uploaded to", "Jörg"), CodePage::windows1252), "",
-         CodePage::windows1252, CodePageReason::guessed, {"Jörg"}},
+         CodePage::windows1252, CodePageReason::guessed, {"Jörg"}, {1}},
     };
     for (const Case& c : cases) {
         const testing::TempFolder folder;
@@ -168,9 +169,16 @@ TEST(import_logs, OneCodePageForTheWholeFolder)
         ASSERT_EQ(import_logs(folder.path(), users, prompts, summary), LoadOutcome::read) << c.name;
         EXPECT_EQ(summary.code_page, c.code_page) << c.name;
         EXPECT_EQ(summary.code_page_reason, c.reason) << c.name;
+        run_statistics_passes(users);
         std::vector<std::string> names;
-        for (std::int64_t i = 0; i < users.numUsers(); ++i) names.push_back(users.user_index(i).user());
+        std::vector<std::int64_t> transfers;
+        for (std::int64_t i = 0; i < users.numUsers(); ++i) {
+            names.push_back(users.user_index(i).user());
+            transfers.push_back(users.user_index(i).filelist().filecount());
+        }
         EXPECT_EQ(names, c.users) << c.name;
+        EXPECT_EQ(transfers, c.transfers) << c.name;
+        EXPECT_DOUBLE_EQ(users.size_total_UL() + users.size_total_DL(), 1e6 * static_cast<double>(c.transfers.size() == 1 ? c.transfers[0] : c.transfers[0] + c.transfers[1])) << c.name;
         EXPECT_EQ(summary.uploads.not_understood + summary.downloads.not_understood, 0) << c.name;
     }
 }

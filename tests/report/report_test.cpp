@@ -230,6 +230,28 @@ TEST(report, CodePageFoundOrGiven)
         << given.err;
 }
 
+// A Turkish client's log of 2004, in Windows-1254: its own words show the
+// code page, and --user finds the user by the name as it is written.
+TEST(report, ATurkishLogIsReadInItsCodePage)
+{
+    const TempFolder folder;
+    // "Şükrü" and "yüklendi:" in Windows-1254.
+    folder.write("Uploads.log", "2004-05-01 10:00: a.mp3 y\xFCklendi: \xDE\xFCkr\xFC, 1000000 (1000000), 1.00 kB/s, 0:00:01\r\n");
+    const Result r = report(kEnglish, {folder.path().string(), "--user", "Şükrü"});
+    EXPECT_EQ(r.code, 0) << r.err;
+    EXPECT_NE(r.out.find("\nŞükrü\t1.00\t0.00\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.err.find("lines that are not UTF-8 read in code page 1254, as the translation's words show"),
+              std::string::npos)
+        << r.err;
+
+    // Letters all the Western code pages share decide nothing: a guess, said so.
+    folder.write("Uploads.log", "2004-05-01 10:00: a.mp3 uploaded to J\xF6rg, 1000000 (1000000), 1.00 kB/s, 0:00:01\r\n");
+    const Result guessed = report(kEnglish, {folder.path().string()});
+    EXPECT_NE(guessed.err.find("; code page 1252 guessed; choose another with --codepage or in the folder chooser"),
+              std::string::npos)
+        << guessed.err;
+}
+
 // A format set in the client's settings reads its lines; one that lacks a
 // field the statistics need is named, and the built-in layouts read on.
 TEST(report, LinesInTheClientsOwnFormat)
