@@ -212,7 +212,10 @@ FolderCodePageVote::Decision vote_on_code_page(const std::vector<std::pair<std::
     struct SampleTaken {};
     FolderCodePageVote vote;
     std::uint64_t bytes_since_check = 0;
-    for (const auto& [log, direction] : logs) {
+    for (const auto& entry : logs) {
+        // Named, not bound: a lambda may not capture a structured binding (clang 14).
+        const std::filesystem::path& log = entry.first;
+        const Direction direction = entry.second;
         std::int64_t sampled = 0;
         try {
             read_log_lines(log, [&](std::string_view line) {
