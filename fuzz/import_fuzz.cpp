@@ -1,6 +1,7 @@
 // A whole import of one log held in memory, as uploads and as downloads:
-// every line is a record, not understood or blank; the same figures however
-// the bytes arrive; and the totals are the sums of the records.
+// every line is a record, not understood or blank (a byte-order mark at its
+// start passed over); the same figures however the bytes arrive; and the
+// totals are the sums of the records.
 
 #include "fuzz_input.h"
 #include "log_import/import_run.h"
@@ -25,7 +26,10 @@ void import_log(std::string_view log, std::size_t piece, std::string_view ulordl
     LogLineSplitter splitter(
         [&](std::string_view line) {
             ++into.lines;
-            if (line.find_first_not_of(" \t") == std::string_view::npos) ++into.blank;
+            // A byte-order mark at the start of a line is passed over.
+            std::string_view content = line;
+            if (content.starts_with("\xEF\xBB\xBF")) content.remove_prefix(3);
+            if (content.find_first_not_of(" \t") == std::string_view::npos) ++into.blank;
             import_log_line(line, ulordl, into.users, count);
         },
         [&] {
