@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <random>
+#include <set>
 #include <vector>
 
 namespace brimwold::grid_texts {
@@ -50,15 +51,36 @@ std::vector<double> random_numbers(std::size_t count)
     return values;
 }
 
-// Every locale Qt knows, with and without grouping, writes every number as
-// QLocale does; the quick way is taken in the usual ones.
+// One locale of each way of writing numbers that Qt knows: each set of
+// digits, decimal mark, grouping mark and grouping sizes, and sign, as the
+// numbers these texts write show them.
+std::vector<QLocale> one_locale_of_each_number_shape()
+{
+    std::set<QString> shapes;
+    std::vector<QLocale> sample;
+    for (const QLocale& locale : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+        const QString shape = locale.toString(-12345678901.25, 'f', 2) + u'|' + locale.toString(1e15 + 0.25, 'f', 3)
+                            + u'|' + locale.toString(1234.5, 'f', 2) + u'|' + locale.toString(0.005, 'f', 2);
+        if (shapes.insert(shape).second) sample.push_back(locale);
+    }
+    return sample;
+}
+
+// A locale of each way of writing numbers, with and without grouping,
+// writes every number as QLocale does; the quick way is taken in the usual
+// ones.
 TEST(DecimalTexts, WritesWhatTheLocaleWrites)
 {
     const std::vector<double> hard = hard_numbers();
     const std::vector<double> random = random_numbers(150);
     int quick_locales = 0;
     int locales = 0;
-    for (const QLocale& named : QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory)) {
+    const std::vector<QLocale> sample = one_locale_of_each_number_shape();
+    // Qt's locales write numbers in a few dozen ways; a sample of them all
+    // would be the few hundred locales again.
+    EXPECT_GT(sample.size(), 10U);
+    EXPECT_LT(sample.size(), QLocale::matchingLocales(QLocale::AnyLanguage, QLocale::AnyScript, QLocale::AnyTerritory).size() / 4);
+    for (const QLocale& named : sample) {
         QLocale plain = named;
         plain.setNumberOptions(QLocale::OmitGroupSeparator);
         for (const QLocale& locale : {named, plain}) {
