@@ -1,7 +1,5 @@
 #include "userlist_in_period.h"
 
-#include "log_import/log_line_parser.h"
-
 #include <string>
 
 namespace brimwold {
@@ -23,8 +21,9 @@ std::unique_ptr<clsUserlist> userlist_in_period(const clsUserlist& users, Period
             const std::string date = f.fdate();
             const std::string time = f.ftime();
             const std::string tth = f.tth();
-            file_transfer(*kept, user.user(),
-                          {f.FileName(), date, time, f.sizeComp(), f.sizePart(), f.speed(), f.timetaken(), f.direction(), tth});
+            kept->user_index(kept->find_or_add_user(user.user()))
+                .filelist()
+                .add_transfer({f.FileName(), date, time, f.sizeComp(), f.sizePart(), f.speed(), f.timetaken(), f.direction(), tth});
         });
     }
     return kept;
