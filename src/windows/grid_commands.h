@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/FlexGrid.h"
+#include "grid/grid_copy.h"
 
 #include <QMenu>
 #include <QString>
@@ -21,11 +22,5 @@ struct SortKeyColumn {
 // Sorts every data row of `grid` by the column last under the pointer (or
 // its key column); the current cell ends in the clicked column.
 void sort_by_clicked_column(FlexGrid& grid, bool ascending, std::initializer_list<SortKeyColumn> keys = {});
-
-// The grid's selection as clipboard text: TAB between cells, CR LF between
-// rows, no line break after the last.
-QString clipboard_text(const FlexGrid& grid);
-// Replaces the clipboard's contents with that text.
-void copy_selection(const FlexGrid& grid);
 
 } // namespace brimwold

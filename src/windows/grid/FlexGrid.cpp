@@ -1,6 +1,6 @@
 #include "FlexGrid.h"
 
-#include "windows/grid_commands.h"
+#include "grid_copy.h"
 #include "windows/twips.h"
 
 #include <QHeaderView>
