@@ -63,7 +63,11 @@ void LogShare::reader_done() noexcept
     std::unique_lock lock(mutex_);
     // A helper still at work on this file is waited for; its part is not
     // needed (the reader ended before it).
-    changed_.wait(lock, [this] { return state_ != State::claimed; });
+    if (state_ == State::claimed) {
+        owner_waiting_ = true;
+        changed_.wait(lock, [this] { return state_ != State::claimed; });
+        owner_waiting_ = false;
+    }
     state_ = State::closed;
     part_.reset();
     lock.unlock();

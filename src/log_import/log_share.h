@@ -54,6 +54,12 @@ public:
     std::uint64_t may_read(std::uint64_t offset, std::uint64_t want, std::uint64_t size, bool shareable) override;
     std::uint64_t handed_over(std::uint64_t offset) override;
     void reader_done() noexcept override;
+    // Whether the owner waits in reader_done for a helper's part (tests).
+    bool owner_waiting()
+    {
+        const std::lock_guard lock(mutex_);
+        return owner_waiting_;
+    }
 
     // The helper's side. Waits until the owner has begun reading (or will
     // read nothing), then claims the later half of what is left, if there
@@ -82,6 +88,7 @@ private:
     std::condition_variable changed_;
     State state_ = State::waiting;
     bool finished_ = false; // the owner reads nothing more
+    bool owner_waiting_ = false;
     std::filesystem::path file_;
     std::function<void(HelpedPart&)> take_;
     std::uint64_t size_ = 0;

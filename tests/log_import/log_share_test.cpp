@@ -79,15 +79,20 @@ TEST(LogShare, AnOwnerEndingEarlyWaitsForTheHelper)
     share.may_read(0, 10, 1000, true);
     share.may_read(10, 10, 1000, true);
     ASSERT_TRUE(share.claim());
-    std::atomic<bool> given{false};
-    std::thread helper([&] {
-        std::this_thread::sleep_for(std::chrono::milliseconds(20));
-        given = true;
-        share.give(std::make_unique<HelpedPart>());
+    std::atomic<bool> owner_returned{false};
+    std::thread owner([&] {
+        share.reader_done();
+        owner_returned = true;
     });
-    share.reader_done();
-    EXPECT_TRUE(given);
-    helper.join();
+    // The owner is seen waiting (for up to 10 s), and only the part lets it go.
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (!share.owner_waiting() && std::chrono::steady_clock::now() < deadline) std::this_thread::yield();
+    EXPECT_TRUE(share.owner_waiting());
+    EXPECT_FALSE(owner_returned);
+    share.give(std::make_unique<HelpedPart>());
+    owner.join();
+    EXPECT_TRUE(owner_returned);
+    EXPECT_FALSE(share.owner_waiting());
 }
 
 } // namespace
