@@ -101,4 +101,16 @@ std::streamsize SafeFileStreamBuf::xsputn(const char* data, std::streamsize coun
 
 int SafeFileStreamBuf::sync() { return drain() ? 0 : -1; }
 
+QString write_whole_file(const QString& path, const std::function<void(std::ostream&)>& write)
+{
+    SafeFileWriter writer(path);
+    {
+        SafeFileStreamBuf buffer(writer);
+        std::ostream out(&buffer);
+        write(out);
+        out.flush();
+    }
+    return writer.commit();
+}
+
 } // namespace brimwold

@@ -4,6 +4,8 @@
 #include <QString>
 
 #include <array>
+#include <functional>
+#include <ostream>
 #include <streambuf>
 #include <string_view>
 
@@ -54,5 +56,9 @@ private:
     SafeFileWriter& writer_;
     std::array<char, 64 * 1024> buffer_{};
 };
+
+// Writes `path` through a SafeFileWriter with what `write` puts into a
+// stream; the reason it could not be written, empty when it was.
+QString write_whole_file(const QString& path, const std::function<void(std::ostream&)>& write);
 
 } // namespace brimwold

@@ -105,6 +105,15 @@ QString shown_name_start(std::string_view utf8, int chars)
     return start;
 }
 
+QString cut_to_shown(QString start, int chars, bool* longer)
+{
+    const bool cut = start.size() > chars;
+    if (longer) *longer = cut;
+    if (!cut) return start;
+    start.truncate(start[chars - 1].isHighSurrogate() ? chars - 1 : chars);
+    return start + QChar(0x2026);
+}
+
 QString display_file_name(std::string_view file_name) { return shown_name(name_after_folders(file_name)); }
 
 QString display_file_name_start(std::string_view file_name, int chars)

@@ -66,6 +66,14 @@ QString shown_name(std::string_view utf8);
 // Its first `chars` UTF-16 units (all when it has fewer), made from no more
 // of the name than they need: for names of any length.
 QString shown_name_start(std::string_view utf8, int chars);
+
+// The most of a name a cell shows, and its tooltip: a few hundred
+// characters fill any cell.
+inline constexpr int kCellChars = 500;
+inline constexpr int kTipChars = 2000;
+// A text's start of up to `chars` + 1 units as shown in `chars`: cut there
+// with "…" when it is longer (`longer`), never inside a surrogate pair.
+QString cut_to_shown(QString start, int chars, bool* longer = nullptr);
 // The name after the last "\" or "/" of a logged path, as it is shown.
 QString display_file_name(std::string_view file_name);
 // Its first `chars` UTF-16 units, as shown_name_start.

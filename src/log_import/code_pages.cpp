@@ -161,31 +161,30 @@ bool plausible_word(const std::u32string& run)
     return true;
 }
 
-// Whether `text` holds, between blanks, a marker word with letters beyond
-// ASCII of a language written in `page`.
-bool holds_own_marker_word(std::string_view text, CodePage page)
+bool is_ascii(std::string_view text)
 {
-    for (const MarkerWords& language : marker_words()) {
-        if (code_page_of_language(language.language) != page) continue;
-        for (std::string_view word : {language.downloaded_from, language.uploaded_to}) {
-            if (std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) continue;
-            for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
-                const std::size_t end = at + word.size();
-                if (at > 0 && text[at - 1] == ' ' && end < text.size() && text[end] == ' ') return true;
-            }
-        }
+    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Whether `word` stands in `text` with a blank on each side, as markers do.
+bool stands_between_blanks(std::string_view text, std::string_view word)
+{
+    for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        if (at > 0 && text[at - 1] == ' ' && end < text.size() && text[end] == ' ') return true;
     }
     return false;
 }
 
-bool holds_marker_word(std::string_view text)
+// Whether `text` holds a marker word of any translation or, with `page`,
+// one with letters beyond ASCII of a language written in that page.
+bool holds_marker_word(std::string_view text, std::optional<CodePage> page = std::nullopt)
 {
     for (const MarkerWords& language : marker_words()) {
+        if (page && code_page_of_language(language.language) != page) continue;
         for (std::string_view word : {language.downloaded_from, language.uploaded_to}) {
-            for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
-                const std::size_t end = at + word.size();
-                if (at > 0 && text[at - 1] == ' ' && end < text.size() && text[end] == ' ') return true;
-            }
+            if (page && is_ascii(word)) continue;
+            if (stands_between_blanks(text, word)) return true;
         }
     }
     return false;
@@ -236,7 +235,7 @@ void CodePageVote::add_line(std::string_view line)
     for (std::size_t page = 0; page < kCodePages.size(); ++page) {
         code_page_to_utf8(line, kCodePages[page], scratch_);
         if (holds_marker_word(scratch_)) ++marker_lines_[page];
-        if (holds_own_marker_word(scratch_, kCodePages[page])) ++own_marker_lines_[page];
+        if (holds_marker_word(scratch_, kCodePages[page])) ++own_marker_lines_[page];
         std::u32string run;
         bool letter_before = false; // an ASCII letter just before the run
         const auto score_run = [&](bool letter_after) {
@@ -264,36 +263,33 @@ void CodePageVote::add_line(std::string_view line)
     }
 }
 
-bool CodePageVote::decisive() const
+std::array<bool, kCodePages.size()> CodePageVote::winners() const
 {
     const std::int64_t most_markers = *std::max_element(marker_lines_.begin(), marker_lines_.end());
     std::int64_t most_words = -1;
     for (std::size_t page = 0; page < kCodePages.size(); ++page) {
         if (marker_lines_[page] == most_markers) most_words = std::max(most_words, word_bytes_[page]);
     }
-    // Windows-1252 among others wins by default only: nothing decided.
-    int winners = 0;
+    std::array<bool, kCodePages.size()> wins{};
     for (std::size_t page = 0; page < kCodePages.size(); ++page) {
-        if (marker_lines_[page] == most_markers && word_bytes_[page] == most_words) ++winners;
+        wins[page] = marker_lines_[page] == most_markers && word_bytes_[page] == most_words;
     }
-    const std::size_t western = index_of(CodePage::windows1252);
-    const bool western_wins = marker_lines_[western] == most_markers && word_bytes_[western] == most_words;
-    return !western_wins || winners == 1;
+    return wins;
+}
+
+bool CodePageVote::decisive() const
+{
+    // Windows-1252 among others wins by default only: nothing decided.
+    const std::array<bool, kCodePages.size()> wins = winners();
+    return !wins[index_of(CodePage::windows1252)] || std::count(wins.begin(), wins.end(), true) == 1;
 }
 
 CodePage CodePageVote::decide() const
 {
-    const std::int64_t most_markers = *std::max_element(marker_lines_.begin(), marker_lines_.end());
-    std::int64_t most_words = -1;
+    const std::array<bool, kCodePages.size()> wins = winners();
+    if (wins[index_of(CodePage::windows1252)]) return CodePage::windows1252;
     for (std::size_t page = 0; page < kCodePages.size(); ++page) {
-        if (marker_lines_[page] == most_markers) most_words = std::max(most_words, word_bytes_[page]);
-    }
-    const auto wins = [&](std::size_t page) {
-        return marker_lines_[page] == most_markers && word_bytes_[page] == most_words;
-    };
-    if (wins(index_of(CodePage::windows1252))) return CodePage::windows1252;
-    for (std::size_t page = 0; page < kCodePages.size(); ++page) {
-        if (wins(page)) return kCodePages[page];
+        if (wins[page]) return kCodePages[page];
     }
     return CodePage::windows1252;
 }
@@ -307,11 +303,6 @@ std::optional<CodePage> single_most(const std::array<std::int64_t, kCodePages.si
     const auto most = std::max_element(votes.begin(), votes.end());
     if (*most <= 0 || std::count(votes.begin(), votes.end(), *most) > 1) return std::nullopt;
     return kCodePages[static_cast<std::size_t>(most - votes.begin())];
-}
-
-bool is_ascii(std::string_view text)
-{
-    return std::all_of(text.begin(), text.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
 // A few hundred thousand names are plenty to find the same user twice.

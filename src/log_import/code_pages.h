@@ -52,6 +52,10 @@ public:
     const std::array<std::int64_t, kCodePages.size()>& own_marker_lines() const noexcept { return own_marker_lines_; }
 
 private:
+    // The code pages with the most marker lines and, among them, the most
+    // plausible word bytes.
+    std::array<bool, kCodePages.size()> winners() const;
+
     std::array<std::int64_t, kCodePages.size()> marker_lines_{};
     std::array<std::int64_t, kCodePages.size()> own_marker_lines_{};
     std::array<std::int64_t, kCodePages.size()> word_bytes_{};

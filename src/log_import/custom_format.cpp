@@ -141,6 +141,15 @@ Compiled compile(std::string_view format)
 // What upload lines carry where a hash would be, compared at once.
 constexpr std::string_view kNoHash = "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";
 
+// The bytes of piece `piece` of a line split at `ends`; none for no piece.
+std::string_view piece_text(std::string_view line, const std::vector<std::uint32_t>& ends, int piece)
+{
+    if (piece < 0) return {};
+    const auto at = static_cast<std::size_t>(piece);
+    const std::size_t from = at == 0 ? 0 : ends[at - 1];
+    return line.substr(from, ends[at] - from);
+}
+
 // The value of a field of digits, as leading_number reads it: up to 19
 // digits are exact in 64 bits and rounded once to a double, as from_chars
 // rounds their text.
@@ -199,12 +208,7 @@ std::string CustomLineFormat::mismatch(std::string_view line) const
     CustomLineScratch scratch;
     if (!matcher_.match(line, scratch.ends)) return "the end of the line";
     const auto name_of = [&](Role role) { return names_[static_cast<std::size_t>(role_pieces_[static_cast<std::size_t>(role)])]; };
-    const auto value = [&](Role role) {
-        const int piece = role_pieces_[static_cast<std::size_t>(role)];
-        if (piece < 0) return std::string_view();
-        const std::size_t from = piece == 0 ? 0 : scratch.ends[static_cast<std::size_t>(piece) - 1];
-        return line.substr(from, scratch.ends[static_cast<std::size_t>(piece)] - from);
-    };
+    const auto value = [&](Role role) { return piece_text(line, scratch.ends, role_pieces_[static_cast<std::size_t>(role)]); };
     if (value(Role::nickname).empty()) return name_of(Role::nickname);
     if (!value(Role::speed).empty()) {
         const std::optional<double> speed = speed_in_kilobytes(value(Role::speed));
@@ -220,13 +224,7 @@ std::string CustomLineFormat::mismatch(std::string_view line) const
 bool CustomLineFormat::read_parts(std::string_view line, CustomLineScratch& scratch, TransferParts& parts) const
 {
     if (!usable_ || !matcher_.match(line, scratch.ends)) return false;
-    const std::vector<std::uint32_t>& ends = scratch.ends;
-    const auto value = [&](Role role) {
-        const int piece = role_pieces_[static_cast<std::size_t>(role)];
-        if (piece < 0) return std::string_view();
-        const std::size_t from = piece == 0 ? 0 : ends[static_cast<std::size_t>(piece) - 1];
-        return line.substr(from, ends[static_cast<std::size_t>(piece)] - from);
-    };
+    const auto value = [&](Role role) { return piece_text(line, scratch.ends, role_pieces_[static_cast<std::size_t>(role)]); };
     const auto has = [&](Role role) { return role_pieces_[static_cast<std::size_t>(role)] >= 0; };
     parts.nickname = value(Role::nickname);
     if (parts.nickname.empty()) return false;

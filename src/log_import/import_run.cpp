@@ -218,23 +218,22 @@ FolderCodePageVote::Decision vote_on_code_page(const std::vector<std::pair<std::
         const Direction direction = entry.second;
         std::int64_t sampled = 0;
         try {
-            read_log_lines(log, [&](std::string_view line) {
+            read_log_lines(log, [&](std::string_view line, bool ascii) {
+                bytes_since_check += line.size() + 1;
+                if (bytes_since_check >= (std::uint64_t{1} << 20)) {
+                    bytes_since_check = 0;
+                    if (stop_wanted()) throw ReadStopped{};
+                }
+                if (ascii) return; // reads alike in every code page
                 if (line.starts_with(kUtf8ByteOrderMark)) line.remove_prefix(kUtf8ByteOrderMark.size());
                 SkipReason why = SkipReason::none;
                 if (!is_valid_utf8(line)) {
                     const std::optional<TransferParts> parts = line_parts_in_full(line, direction, why, false);
                     vote.add_line(line, parts ? parts->nickname : std::string_view());
                     if (++sampled >= kCodePageSampleLines) throw SampleTaken{};
-                } else if (!std::all_of(line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; })) {
+                } else if (const std::optional<TransferParts> parts = line_parts_in_full(line, direction, why, true)) {
                     // The same user, before and after the client wrote UTF-8.
-                    if (const std::optional<TransferParts> parts = line_parts_in_full(line, direction, why, true)) {
-                        vote.add_utf8_nickname(parts->nickname);
-                    }
-                }
-                bytes_since_check += line.size() + 1;
-                if (bytes_since_check >= (std::uint64_t{1} << 20)) {
-                    bytes_since_check = 0;
-                    if (stop_wanted()) throw ReadStopped{};
+                    vote.add_utf8_nickname(parts->nickname);
                 }
             });
         } catch (const SampleTaken&) {
@@ -556,9 +555,6 @@ LogReadCount finished_count(DirectionRead& read, const LocatedLog& log)
     return count;
 }
 
-// Whether a direction's log had lines that are not UTF-8.
-bool summary_has_old_lines(const LogReadCount& count) { return count.code_page.has_value(); }
-
 // How the run ends after a direction's read: with its error shown, or
 // stopped; nothing when it goes on.
 std::optional<LoadOutcome> ending_after(const DirectionRead& read, ImportPrompts& prompts)
@@ -662,8 +658,9 @@ LoadOutcome read_logs(const std::filesystem::path& folder, clsUserlist& userlist
     download_share.owner_finished();
     help(down, upload_share, kUploadWord);
     if (upload_reader.joinable()) upload_reader.join();
+    // Named only when some line was not UTF-8.
     if (const std::optional<FolderCodePageVote::Decision> decided = code_page.decision();
-        decided && (summary_has_old_lines(up.count) || summary_has_old_lines(down.count))) {
+        decided && (up.count.code_page || down.count.code_page)) {
         summary.code_page = decided->code_page;
         summary.code_page_reason = decided->reason;
     }

@@ -556,13 +556,7 @@ int run_report(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (parsed->output) {
         // Into the file whole, or the file as it was.
         const QString file = QString::fromUtf8(parsed->output->data(), static_cast<qsizetype>(parsed->output->size()));
-        SafeFileWriter writer(file);
-        {
-            SafeFileStreamBuf buffer(writer);
-            std::ostream to(&buffer);
-            write_report(to);
-        }
-        if (const QString failure = writer.commit(); !failure.isEmpty()) {
+        if (const QString failure = write_whole_file(file, write_report); !failure.isEmpty()) {
             err << "brimwold-report: could not write " << escape_for_display(*parsed->output) << ": "
                 << failure.toStdString() << '\n';
             return kReportUnreadableLog;

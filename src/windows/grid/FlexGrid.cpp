@@ -153,13 +153,7 @@ int FlexGrid::widenColumnToFit(int col, const QString& text, bool bold)
 
 QString FlexGrid::paintedText(const GridModel& model, int row, int col, bool* longer)
 {
-    QString text = model.textStart(row, col, kPaintedChars);
-    *longer = text.size() > kPaintedChars;
-    if (*longer) {
-        text.truncate(text[kPaintedChars - 1].isHighSurrogate() ? kPaintedChars - 1 : kPaintedChars);
-        text += QChar(0x2026);
-    }
-    return text;
+    return grid_texts::cut_to_shown(model.textStart(row, col, kPaintedChars), kPaintedChars, longer);
 }
 
 bool FlexGrid::textFits(int row, int col) const
@@ -184,9 +178,8 @@ bool FlexGrid::viewportEvent(QEvent* event)
         const int col = columnAt(pos.x());
         if (row >= 0 && col >= 0 && ColElide(col) && !textFits(row, col)) {
             // Whole, up to a few screens of it.
-            constexpr int kTipChars = 2000;
-            QString tip = model_->textStart(row, col, kTipChars);
-            if (tip.size() > kTipChars) tip = tip.left(kTipChars) + QChar(0x2026);
+            const QString tip =
+                grid_texts::cut_to_shown(model_->textStart(row, col, grid_texts::kTipChars), grid_texts::kTipChars);
             QToolTip::showText(static_cast<QHelpEvent*>(event)->globalPos(), tip, viewport());
             return true;
         }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "GridModel.h"
+#include "grid_texts/grid_texts.h"
 
 #include <QColor>
 #include <QTableView>
@@ -54,7 +55,7 @@ public:
     bool textFits(int row, int col) const;
     // What a cell paints: its text, or the start of a longer one and "…"
     // (`longer`). No cell shows more than kPaintedChars characters.
-    static constexpr int kPaintedChars = 500;
+    static constexpr int kPaintedChars = grid_texts::kCellChars;
     static QString paintedText(const GridModel& model, int row, int col, bool* longer);
     // Texts of the column that do not fit end in "…", and the cell's tooltip
     // then holds the whole text. For names; numbers get room instead.

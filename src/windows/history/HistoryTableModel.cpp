@@ -1,5 +1,6 @@
 #include "HistoryTableModel.h"
 
+#include "grid_texts/grid_texts.h"
 #include "windows/grid/text_order.h"
 
 #include <algorithm>
@@ -51,20 +52,11 @@ QVariant HistoryTableModel::data(const QModelIndex& index, int role) const
     if (!index.isValid() || !rows_) return {};
     const int item = itemAt(index.row());
     switch (role) {
-    case Qt::DisplayRole: {
-        // A few hundred characters fill any cell; copies take the whole text.
-        constexpr int kShownChars = 500;
-        QString shown = rows_->textStart(item, index.column(), kShownChars);
-        if (shown.size() > kShownChars) {
-            shown.truncate(shown[kShownChars - 1].isHighSurrogate() ? kShownChars - 1 : kShownChars);
-            shown += QChar(0x2026);
-        }
-        return shown;
-    }
+    case Qt::DisplayRole: // copies take the whole text
+        return grid_texts::cut_to_shown(rows_->textStart(item, index.column(), grid_texts::kCellChars),
+                                        grid_texts::kCellChars);
     case Qt::ToolTipRole: {
-        constexpr int kTipChars = 2000;
-        QString tip = rows_->toolTip(item, index.column());
-        if (tip.size() > kTipChars) tip = tip.left(kTipChars) + QChar(0x2026);
+        const QString tip = grid_texts::cut_to_shown(rows_->toolTip(item, index.column()), grid_texts::kTipChars);
         return tip.isEmpty() ? QVariant() : QVariant(tip);
     }
     case Qt::TextAlignmentRole:

@@ -125,7 +125,8 @@ QString FilePeriodRows::plain_text(int item, int col) const
 QString FilePeriodRows::toolTip(int item, int col) const
 {
     // Whole, up to a few screens of it.
-    return col == kFile ? grid_texts::shown_name_start(history_->file_name(figures(item).file), 2001) : QString();
+    return col == kFile ? grid_texts::shown_name_start(history_->file_name(figures(item).file), grid_texts::kTipChars + 1)
+                        : QString();
 }
 
 std::optional<double> FilePeriodRows::number(int item, int col) const

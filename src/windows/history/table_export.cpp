@@ -76,14 +76,7 @@ ExportFormat export_format_of(const QString& path)
 
 QString export_table_to(const HistoryTableModel& model, const QString& path)
 {
-    SafeFileWriter writer(path);
-    {
-        SafeFileStreamBuf buffer(writer);
-        std::ostream out(&buffer);
-        write_table(model, export_format_of(path), out);
-        out.flush();
-    }
-    return writer.commit();
+    return write_whole_file(path, [&](std::ostream& out) { write_table(model, export_format_of(path), out); });
 }
 
 QString rows_text(const HistoryTableModel& model, const std::vector<int>& rows)
