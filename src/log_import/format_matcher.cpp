@@ -1,6 +1,6 @@
 #include "format_matcher.h"
 
-#include "model/always_inline.h"
+#include "speed/always_inline.h"
 
 #include <array>
 #include <bit>

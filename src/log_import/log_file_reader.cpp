@@ -1,7 +1,7 @@
 #include "log_file_reader.h"
 
 #include "text_decoding.h"
-#include "model/record_arena.h"
+#include "speed/record_arena.h"
 
 #include <algorithm>
 #include <atomic>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "code_pages.h"
-#include "model/always_inline.h"
+#include "speed/always_inline.h"
 #include "model/clsUserlist.h"
 #include "transfer_filer.h"
 

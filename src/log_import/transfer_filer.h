@@ -1,7 +1,7 @@
 #pragma once
 
 #include "model/clsUserlist.h"
-#include "model/huge_page_allocator.h"
+#include "speed/huge_page_allocator.h"
 
 #include <array>
 #include <cstdint>

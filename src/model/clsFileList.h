@@ -1,8 +1,8 @@
 #pragma once
 
 #include "clsFileProperties.h"
-#include "prefetch.h"
-#include "record_arena.h"
+#include "speed/prefetch.h"
+#include "speed/record_arena.h"
 
 #include <atomic>
 #include <cstdint>

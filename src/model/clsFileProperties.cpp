@@ -1,6 +1,6 @@
 #include "clsFileProperties.h"
 
-#include "record_arena.h"
+#include "speed/record_arena.h"
 
 #include <algorithm>
 #include <array>

@@ -1,8 +1,8 @@
 #include "clsUserlist.h"
 
 #include "packed_text.h"
-#include "prefetch.h"
-#include "run_both.h"
+#include "speed/prefetch.h"
+#include "speed/run_both.h"
 
 #include <algorithm>
 #include <bit>

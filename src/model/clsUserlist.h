@@ -2,10 +2,10 @@
 
 #include "clsUser.h"
 
-#include "huge_page_allocator.h"
+#include "speed/huge_page_allocator.h"
 #include "packed_text.h"
-#include "prefetch.h"
-#include "record_arena.h"
+#include "speed/prefetch.h"
+#include "speed/record_arena.h"
 
 #include <algorithm>
 #include <array>

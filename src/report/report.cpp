@@ -10,8 +10,8 @@
 #include "history/userlist_in_period.h"
 #include "log_import/import_run.h"
 #include "model/display_escape.h"
-#include "model/huge_page_allocator.h"
-#include "model/run_both.h"
+#include "speed/huge_page_allocator.h"
+#include "speed/run_both.h"
 #include "progress_line.h"
 #include "version.h"
 

@@ -3,7 +3,7 @@
 #include "grid/GridModel.h"
 #include "model/clsUserlist.h"
 #include "model/direction.h"
-#include "model/huge_page_allocator.h"
+#include "speed/huge_page_allocator.h"
 
 #include <QLocale>
 

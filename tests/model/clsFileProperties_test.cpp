@@ -1,5 +1,5 @@
 #include "model/clsFileProperties.h"
-#include "model/record_arena.h"
+#include "speed/record_arena.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
-#include "model/huge_page_allocator.h"
-#include "model/record_arena.h"
+#include "speed/huge_page_allocator.h"
+#include "speed/record_arena.h"
 
 #include <gtest/gtest.h>
 
