@@ -11,7 +11,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr double kGigabyte = 1e9;
 constexpr double kKilobyte = 1e3;
 
 QLocale without_grouping(QLocale locale)
@@ -24,7 +23,14 @@ QString from_utf8(std::string_view text) { return QString::fromUtf8(text.data(),
 
 } // namespace
 
-QStringList user_list_headers() { return {u"Users"_s, u"Uploaded Mb"_s, u"Downloaded Mb"_s}; }
+QStringList user_list_headers()
+{
+    QStringList headers;
+    for (const UserListColumnShape& column : kUserListColumnShapes) {
+        if (!column.header.empty()) headers.append(QStringView(column.header).toString());
+    }
+    return headers;
+}
 
 QStringList statistics_column_headers() { return {u"Uploaded"_s, u"Downloaded"_s}; }
 
@@ -121,30 +127,24 @@ QString display_file_name_start(std::string_view file_name, int chars)
     return shown_name_start(name_after_folders(file_name), chars);
 }
 
-std::array<double, 2> user_list_bytes(const clsUser& user)
+double user_list_bytes(const clsUser& user, Direction direction)
 {
     const clsFileList& f = user.filelist();
-    return {f.size_UL_Theory(), f.size_DL_Theory()};
+    return direction == Direction::upload ? f.size_UL_Theory() : f.size_DL_Theory();
 }
 
 QString user_list_cell(const clsUser& user, int col, const QLocale& locale)
 {
-    if (col == 0) return shown_name(user.user());
-    // The figures only for their columns: a user's tallies lie elsewhere in memory.
-    const std::array<double, 2> bytes = user_list_bytes(user);
-    switch (col) {
-    case 1: return megabytes(bytes[0], locale);
-    case 2: return megabytes(bytes[1], locale);
-    case 3: return two_decimals(bytes[0] / kGigabyte, locale);
-    case 4: return two_decimals(bytes[1] / kGigabyte, locale);
-    default: return {};
-    }
+    if (col < 0 || col >= kUserListColumns) return {};
+    const UserListColumnShape& column = user_list_column(col);
+    if (column.bytes == Direction::none) return shown_name(user.user());
+    return two_decimals(user_list_bytes(user, column.bytes) / column.unit, locale);
 }
 
 QStringList user_list_row(const clsUser& user, const QLocale& locale)
 {
     QStringList row;
-    for (int c = 0; c < 5; ++c) row.append(user_list_cell(user, c, locale));
+    for (int c = 0; c < kUserListColumns; ++c) row.append(user_list_cell(user, c, locale));
     return row;
 }
 

@@ -4,6 +4,7 @@
 // number, duration and label rule, in the user's regional settings.
 
 #include "decimal_texts.h"
+#include "user_list_columns.h"
 #include "model/clsUserlist.h"
 
 #include <QLocale>
@@ -20,7 +21,7 @@ namespace brimwold::grid_texts {
 // The grids' megabyte: 10^6 bytes.
 inline constexpr double kMegabyte = 1e6;
 
-// Header row of the user list; its two hidden key columns have none.
+// Header row of the user list: its shown columns' headers.
 QStringList user_list_headers();
 // Row 0, columns 2 and 3, of both statistics grids.
 QStringList statistics_column_headers();
@@ -79,13 +80,11 @@ QString display_file_name(std::string_view file_name);
 // Its first `chars` UTF-16 units, as shown_name_start.
 QString display_file_name_start(std::string_view file_name, int chars);
 
-// One user list row: nickname, uploaded MB, downloaded MB, and the hidden
-// sort keys in GB.
+// One user list row, a cell per column of kUserListColumnShapes.
 QStringList user_list_row(const clsUser& user, const QLocale& locale = QLocale());
-// The bytes uploaded and downloaded behind columns 1 and 2 of that row (in
-// MB), and 3 and 4 (in GB).
-std::array<double, 2> user_list_bytes(const clsUser& user);
-// One cell of that row, column 0 to 4.
+// The user's bytes of a direction, as the user list shows them.
+double user_list_bytes(const clsUser& user, Direction direction);
+// One cell of that row.
 QString user_list_cell(const clsUser& user, int col, const QLocale& locale = QLocale());
 
 // Value cells (columns 2 and 3) of the statistics grids, rows 1 and on.

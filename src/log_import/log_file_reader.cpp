@@ -1,6 +1,7 @@
 #include "log_file_reader.h"
 
 #include "text_decoding.h"
+#include "byte_scans/byte_scans.h"
 #include "speed/record_arena.h"
 
 #include <algorithm>
@@ -20,16 +21,6 @@
 #else
 #include <unistd.h>
 #endif
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#endif
-// GCC and Clang build a function for AVX2 in a program for any x86-64.
-#if (defined(__GNUC__) || defined(__clang__)) && defined(__x86_64__)
-#define BRIMWOLD_SPLIT_WITH_AVX2 1
-#include <immintrin.h>
-#else
-#define BRIMWOLD_SPLIT_WITH_AVX2 0
-#endif
 
 namespace brimwold {
 
@@ -41,107 +32,10 @@ constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 constexpr std::size_t kBlockSize = std::size_t{1} << 20;
 constexpr char16_t kReplacement = 0xFFFD;
 
-// The first CR, LF or NUL at or after `from`, or the size; `ascii` turns
-// false when a byte before it has its top bit set. One pass, sixteen bytes
-// at a time where the processor has SSE2 (every x86-64 one).
-std::size_t next_line_end(std::string_view bytes, std::size_t from, bool& ascii) noexcept
-{
-    const std::size_t size = bytes.size();
-    const char* const data = bytes.data();
-#if defined(__SSE2__) || defined(_M_X64)
-    const __m128i cr = _mm_set1_epi8('\r');
-    const __m128i lf = _mm_set1_epi8('\n');
-    const __m128i nul = _mm_setzero_si128();
-    const __m128i last_control = _mm_set1_epi8('\r'); // NUL, LF and CR are at or below it
-    // Thirty-two bytes at a time while none is up to CR, the top bits of
-    // those passed gathered in one word; then the end among sixteen.
-    __m128i passed = _mm_setzero_si128();
-    for (; from + 32 <= size; from += 32) {
-        const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
-        const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from + 16));
-        const __m128i low = _mm_or_si128(_mm_cmpeq_epi8(_mm_min_epu8(a, last_control), a),
-                                         _mm_cmpeq_epi8(_mm_min_epu8(b, last_control), b));
-        if (_mm_movemask_epi8(low) != 0) break;
-        passed = _mm_or_si128(passed, _mm_or_si128(a, b));
-    }
-    auto tops = static_cast<unsigned>(_mm_movemask_epi8(passed));
-    for (; from + 16 <= size; from += 16) {
-        const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(data + from));
-        const auto high = static_cast<unsigned>(_mm_movemask_epi8(v));
-        // One test for the rare bytes up to CR, then the three ends among them.
-        if (_mm_movemask_epi8(_mm_cmpeq_epi8(_mm_min_epu8(v, last_control), v)) != 0) {
-            const auto ends = static_cast<unsigned>(_mm_movemask_epi8(
-                _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(v, cr), _mm_cmpeq_epi8(v, lf)), _mm_cmpeq_epi8(v, nul))));
-            if (ends != 0) {
-                // Only the bytes before the end belong to the line.
-                tops |= high & ((ends & (0U - ends)) - 1);
-                if (tops != 0) ascii = false;
-                return from + static_cast<std::size_t>(std::countr_zero(ends));
-            }
-        }
-        tops |= high;
-    }
-    if (tops != 0) ascii = false;
-#endif
-    for (; from < size; ++from) {
-        const char c = data[from];
-        if (c == '\r' || c == '\n' || c == '\0') return from;
-        if (static_cast<unsigned char>(c) >= 0x80) ascii = false;
-    }
-    return size;
-}
-
-#if BRIMWOLD_SPLIT_WITH_AVX2
-// next_line_end thirty-two bytes at a time, where the processor has AVX2
-// (lines of a hundred bytes and more take half the steps); the last few
-// bytes as next_line_end takes them.
-__attribute__((target("avx2"))) std::size_t next_line_end_avx2(std::string_view bytes, std::size_t from, bool& ascii) noexcept
-{
-    const std::size_t size = bytes.size();
-    const char* const data = bytes.data();
-    const __m256i last_control = _mm256_set1_epi8('\r'); // NUL, LF and CR are at or below it
-    __m256i passed = _mm256_setzero_si256();
-    for (; from + 64 <= size; from += 64) {
-        const __m256i a = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + from));
-        const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + from + 32));
-        const __m256i low = _mm256_or_si256(_mm256_cmpeq_epi8(_mm256_min_epu8(a, last_control), a),
-                                            _mm256_cmpeq_epi8(_mm256_min_epu8(b, last_control), b));
-        if (_mm256_movemask_epi8(low) != 0) break;
-        passed = _mm256_or_si256(passed, _mm256_or_si256(a, b));
-    }
-    std::uint32_t tops = static_cast<std::uint32_t>(_mm256_movemask_epi8(passed));
-    for (; from + 32 <= size; from += 32) {
-        const __m256i v = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(data + from));
-        const auto high = static_cast<std::uint32_t>(_mm256_movemask_epi8(v));
-        if (_mm256_movemask_epi8(_mm256_cmpeq_epi8(_mm256_min_epu8(v, last_control), v)) != 0) {
-            const auto ends = static_cast<std::uint32_t>(_mm256_movemask_epi8(_mm256_or_si256(
-                _mm256_or_si256(_mm256_cmpeq_epi8(v, _mm256_set1_epi8('\r')), _mm256_cmpeq_epi8(v, _mm256_set1_epi8('\n'))),
-                _mm256_cmpeq_epi8(v, _mm256_setzero_si256()))));
-            if (ends != 0) {
-                tops |= high & ((ends & (0U - ends)) - 1);
-                if (tops != 0) ascii = false;
-                return from + static_cast<std::size_t>(std::countr_zero(ends));
-            }
-        }
-        tops |= high;
-    }
-    if (tops != 0) ascii = false;
-    return next_line_end(bytes, from, ascii);
-}
-
-// Asked before main; until then (another file's start-up code) lines are
-// found the narrower way.
-const bool kProcessorHasAvx2 = (__builtin_cpu_init(), __builtin_cpu_supports("avx2") != 0);
-std::atomic<bool> split_with_avx2{kProcessorHasAvx2};
-#endif
-
-// The end of the line from `from` on, as next_line_end finds it.
+// The end of the line from `from` on: its CR, LF or NUL, or the size.
 std::size_t line_end(std::string_view bytes, std::size_t from, bool& ascii) noexcept
 {
-#if BRIMWOLD_SPLIT_WITH_AVX2
-    if (split_with_avx2.load(std::memory_order_relaxed)) return next_line_end_avx2(bytes, from, ascii);
-#endif
-    return next_line_end(bytes, from, ascii);
+    return byte_scans::chosen_scans().line_end(bytes, from, ascii);
 }
 
 std::size_t skip_nuls(std::string_view bytes, std::size_t from) noexcept
@@ -153,15 +47,6 @@ std::size_t skip_nuls(std::string_view bytes, std::size_t from) noexcept
 std::string system_reason(int error) { return std::error_code(error, std::generic_category()).message(); }
 
 } // namespace
-
-void find_line_ends_with_avx2(bool allowed) noexcept
-{
-#if BRIMWOLD_SPLIT_WITH_AVX2
-    split_with_avx2.store(allowed && kProcessorHasAvx2, std::memory_order_relaxed);
-#else
-    (void)allowed;
-#endif
-}
 
 void LogLineSplitter::feed(std::string_view bytes)
 {

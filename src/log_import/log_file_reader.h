@@ -71,11 +71,6 @@ LogPartRead read_log_part(const std::filesystem::path& path, std::uint64_t from,
 LogReadResult read_log_lines(const std::filesystem::path& path, LineHandler on_line,
                              std::function<void()> on_overlong = {});
 
-// Line ends are looked for in 32-byte vectors where the processor has AVX2,
-// else in 16-byte ones. `allowed` false keeps to the narrower way, so a
-// test can check both.
-void find_line_ends_with_avx2(bool allowed) noexcept;
-
 // Splits a log's bytes into lines. CR LF, a lone CR and a lone LF each end a
 // line; a last line without an end is read too. A UTF-8 byte-order mark at
 // the start is dropped; a UTF-16 byte-order mark (either byte order) makes

@@ -4,6 +4,8 @@
 #include "log_words.h"
 #include "text_decoding.h"
 
+#include "byte_scans/byte_scans.h"
+#include "byte_scans/field_checks.h"
 #include "model/packed_text.h"
 
 #include <algorithm>
@@ -16,11 +18,10 @@
 #include <utility>
 #include <vector>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#endif
 
 namespace brimwold {
+
+using byte_scans::ScanSet;
 
 namespace {
 
@@ -28,8 +29,7 @@ namespace {
 constexpr std::size_t kMinimumLineLength = 51;
 
 constexpr std::string_view kFieldSeparator = ", ";
-// Client ids and file hashes: 39 characters of base 32.
-constexpr std::size_t kBase32IdLength = 39;
+using byte_scans::kBase32IdLength;
 
 bool is_blank_line(std::string_view line) noexcept
 {
@@ -41,40 +41,10 @@ bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }
 
 bool all_digits(std::string_view text) noexcept { return std::all_of(text.begin(), text.end(), is_digit); }
 
-constexpr std::array<bool, 256> kBase32 = [] {
-    std::array<bool, 256> table{};
-    for (char c = 'A'; c <= 'Z'; ++c) table[static_cast<unsigned char>(c)] = true;
-    for (char c = '2'; c <= '7'; ++c) table[static_cast<unsigned char>(c)] = true;
-    return table;
-}();
-
-#if defined(__SSE2__) || defined(_M_X64)
-__m128i load16(const char* at) noexcept { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
-
-// The bytes of `bytes` within lo..hi (ASCII bounds: the signed compare puts
-// bytes above 0x7F below them).
-__m128i in_range(__m128i bytes, char lo, char hi) noexcept
-{
-    return _mm_and_si128(_mm_cmpgt_epi8(bytes, _mm_set1_epi8(static_cast<char>(lo - 1))),
-                         _mm_cmpgt_epi8(_mm_set1_epi8(static_cast<char>(hi + 1)), bytes));
-}
-#endif
-
-// Two of these per line of a current client: sixteen bytes at a time where
-// the processor has SSE2.
+// Two of these per line of a current client.
 bool is_base32_id(std::string_view text) noexcept
 {
-    if (text.size() != kBase32IdLength) return false;
-#if defined(__SSE2__) || defined(_M_X64)
-    // Three loads cover the 39 bytes, the last two overlapping.
-    for (const std::size_t at : {std::size_t{0}, std::size_t{16}, kBase32IdLength - 16}) {
-        const __m128i bytes = load16(text.data() + at);
-        if (_mm_movemask_epi8(_mm_or_si128(in_range(bytes, 'A', 'Z'), in_range(bytes, '2', '7'))) != 0xFFFF) return false;
-    }
-    return true;
-#else
-    return std::all_of(text.begin(), text.end(), [](char c) { return kBase32[static_cast<unsigned char>(c)]; });
-#endif
+    return text.size() == kBase32IdLength && byte_scans::fast::all_base32(text.data());
 }
 
 // Whether `text` matches `pattern`, where '9' stands for any digit.
@@ -93,21 +63,11 @@ struct LinePrefix {
 
 constexpr std::string_view kClassicPrefix = "9999-99-99 99:99: ";
 
-// Whether the line starts with kClassicPrefix, the prefix of most lines:
-// its first sixteen bytes at once where the processor has SSE2.
+// Whether the line starts with kClassicPrefix, the prefix of most lines.
 BRIMWOLD_ALWAYS_INLINE bool has_classic_prefix(std::string_view line) noexcept
 {
-#if defined(__SSE2__) || defined(_M_X64)
-    if (line.size() < kClassicPrefix.size()) return false;
-    constexpr int kDigits = 0xDB6F; // places 0-3, 5, 6, 8, 9, 11, 12, 14, 15
-    const __m128i bytes = load16(line.data());
-    const int digits = _mm_movemask_epi8(in_range(bytes, '0', '9'));
-    const int marks = _mm_movemask_epi8(
-        _mm_cmpeq_epi8(bytes, _mm_setr_epi8('0', '0', '0', '0', '-', '0', '0', '-', '0', '0', ' ', '0', '0', ':', '0', '0')));
-    return (digits & kDigits) == kDigits && (marks | kDigits) == 0xFFFF && line[16] == ':' && line[17] == ' ';
-#else
-    return matches_shape(line.substr(0, kClassicPrefix.size()), kClassicPrefix);
-#endif
+    return line.size() >= kClassicPrefix.size() && byte_scans::fast::has_date_and_time_shape(line.data())
+        && line[16] == ':' && line[17] == ' ';
 }
 
 // "YYYY-MM-DD HH:MM: " (DC++ and most relatives), "[YYYY-MM-DD HH:MM:SS] "
@@ -229,68 +189,15 @@ BRIMWOLD_ALWAYS_INLINE double duration_seconds(std::string_view duration)
     return duration_seconds(value_of_digits(duration.substr(0, colon)), duration.data() + colon + 1);
 }
 
-// Where the last "ab" that ends by `end` starts, or npos. Sixteen places at
-// a time where the processor has SSE2 (the fields from the right are tens
-// of bytes long), else a plain loop: rfind compares the two bytes through
-// a call per place.
-std::size_t last_pair(std::string_view text, std::size_t end, char a, char b) noexcept
-{
-#if defined(__SSE2__) || defined(_M_X64)
-    const __m128i first = _mm_set1_epi8(a);
-    const __m128i second = _mm_set1_epi8(b);
-    // Pairs starting at end-17 .. end-2: those bytes, and the bytes after them.
-    for (; end >= 17; end -= 16) {
-        const char* const start = text.data() + end - 17;
-        const auto starts = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(load16(start), first)));
-        const auto ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(load16(start + 1), second)));
-        if (const unsigned pairs = starts & ends; pairs != 0) {
-            return end - 17 + static_cast<std::size_t>(std::bit_width(pairs) - 1);
-        }
-    }
-#endif
-    for (std::size_t at = end; at >= 2;) {
-        --at;
-        if (text[at] == b && text[at - 1] == a) return at - 1;
-    }
-    return std::string_view::npos;
-}
-
 // The text after the last occurrence of `separator` in text[0, end), and where
 // that separator starts; nothing when there is none.
-std::optional<std::pair<std::string_view, std::size_t>> last_field(std::string_view text, std::size_t end)
+std::optional<std::pair<std::string_view, std::size_t>> last_field(std::string_view text, std::size_t end,
+                                                                   const ScanSet& scans)
 {
-    const std::size_t at = last_pair(text, end, kFieldSeparator[0], kFieldSeparator[1]);
+    const std::size_t at = scans.last_pair(text, end, kFieldSeparator[0], kFieldSeparator[1]);
     if (at == std::string_view::npos) return std::nullopt;
     const std::size_t start = at + kFieldSeparator.size();
     return std::pair{text.substr(start, end - start), at};
-}
-
-// The last blank of text[0, end), or npos: sixteen bytes at a time where
-// the processor has SSE2, else eight, as the nickname and client id before
-// the marker hold few.
-BRIMWOLD_ALWAYS_INLINE std::size_t last_blank(std::string_view text, std::size_t end) noexcept
-{
-#if defined(__SSE2__) || defined(_M_X64)
-    for (const __m128i blank = _mm_set1_epi8(' '); end >= 16; end -= 16) {
-        const auto blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(load16(text.data() + end - 16), blank)));
-        if (blanks != 0) return end - 16 + static_cast<std::size_t>(std::bit_width(blanks) - 1);
-    }
-#endif
-    constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-    constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-    while (end >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, text.data() + end - 8, 8);
-        const std::uint64_t blanks = word ^ (kOnes * ' ');
-        // A zero byte (a blank) sets its high bit; a byte above it may be
-        // flagged falsely, so the bytes are checked one by one.
-        if (((blanks - kOnes) & ~blanks & kHighs) != 0) break;
-        end -= 8;
-    }
-    while (end > 0) {
-        if (text[--end] == ' ') return end;
-    }
-    return std::string_view::npos;
 }
 
 struct LineMiddle {
@@ -388,46 +295,36 @@ const Markers& markers(Direction direction)
 
 // Where the rightmost marker of the direction, with a blank on each side,
 // starts (its leading blank) and ends (its trailing blank); nothing when
-// there is none. The blanks are found sixteen bytes at a time where the
-// processor has SSE2 and taken from the right.
-std::optional<std::pair<std::size_t, std::size_t>> find_marker(std::string_view middle, Direction direction)
+// there is none.
+std::optional<std::pair<std::size_t, std::size_t>> find_marker(std::string_view middle, Direction direction,
+                                                                const ScanSet& scans)
 {
     const Markers& known = markers(direction);
-    const char* const text = middle.data();
-    for (std::size_t end = middle.size(); end > 0;) {
-        std::size_t base = 0;
-        unsigned blanks = 0;
-#if defined(__SSE2__) || defined(_M_X64)
-        if (end >= 16) {
-            base = end - 16;
-            blanks = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(load16(text + base), _mm_set1_epi8(' '))));
-        } else
-#endif
-        {
-            base = end >= 16 ? end - 16 : 0;
-            for (std::size_t at = base; at < end; ++at) blanks |= static_cast<unsigned>(text[at] == ' ') << (at - base);
-        }
-        for (; blanks != 0; blanks &= ~(1U << (std::bit_width(blanks) - 1))) {
-            const std::size_t blank = base + static_cast<std::size_t>(std::bit_width(blanks) - 1);
+    // The marker, the nickname and the client id after it most often lie in
+    // the last 64 bytes: their blanks come in one call.
+    for (std::size_t end = middle.size(); end > 0; end = end > 64 ? end - 64 : 0) {
+        for (std::uint64_t blanks = scans.blanks_before(middle, end); blanks != 0;
+             blanks &= ~(std::uint64_t{1} << (std::bit_width(blanks) - 1))) {
+            const std::size_t blank = end + static_cast<std::size_t>(std::bit_width(blanks) - 1) - 64;
             // A word and the blank after it take three bytes at least.
-            if (blank + 3 >= middle.size() || !known.may_start(text[blank + 1], text[blank + 2])) continue;
-            const auto byte = static_cast<unsigned char>(text[blank + 1]);
+            if (blank + 3 >= middle.size() || !known.may_start(middle[blank + 1], middle[blank + 2])) continue;
+            const auto byte = static_cast<unsigned char>(middle[blank + 1]);
             const std::string_view rest = middle.substr(blank + 1);
             const MarkerWord* const group = known.words.data() + known.first[byte];
             for (const MarkerWord* word = group; word != group + known.count[byte]; ++word) {
                 if (word->starts(rest)) return std::pair{blank, blank + 1 + word->text.size()};
             }
         }
-        end = base;
     }
     return std::nullopt;
 }
 
 // Splits "FILE uploaded to NICK (CID)" at the last marker of the direction,
 // in whatever language the client wrote it.
-std::optional<LineMiddle> split_middle(std::string_view middle, Direction direction, SkipReason& why)
+std::optional<LineMiddle> split_middle(std::string_view middle, Direction direction, SkipReason& why,
+                                       const ScanSet& scans)
 {
-    const auto marker = find_marker(middle, direction);
+    const auto marker = find_marker(middle, direction, scans);
     if (!marker) {
         why = SkipReason::no_marker;
         return std::nullopt;
@@ -448,7 +345,7 @@ std::optional<LineMiddle> split_middle(std::string_view middle, Direction direct
         && is_base32_id(nickname.substr(size - kBracketedId + 2, kBase32IdLength))) {
         nickname.remove_suffix(kBracketedId);
     } else if (nickname.ends_with(')')) {
-        const std::size_t open = last_pair(nickname, nickname.size(), ' ', '(');
+        const std::size_t open = scans.last_pair(nickname, nickname.size(), ' ', '(');
         if (open != std::string_view::npos) {
             const std::string_view id = nickname.substr(open + 2, nickname.size() - open - 3);
             if (id.empty() || is_base32_id(id)) nickname = nickname.substr(0, open);
@@ -593,21 +490,10 @@ std::string_view skip_reason_text(SkipReason reason) noexcept
 
 namespace {
 
-// Upload lines carry 39 "A" where a hash would be: that is none. Sixteen
-// bytes at a time where the processor has SSE2.
+// Upload lines carry 39 "A" where a hash would be: that is none.
 bool is_no_hash(std::string_view hash) noexcept
 {
-    static constexpr std::string_view kNoHash = "AAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAAA";
-    static_assert(kNoHash.size() == kBase32IdLength);
-#if defined(__SSE2__) || defined(_M_X64)
-    if (hash.size() != kBase32IdLength) return false;
-    const __m128i a = _mm_set1_epi8('A');
-    const __m128i all = _mm_and_si128(_mm_and_si128(_mm_cmpeq_epi8(load16(hash.data()), a), _mm_cmpeq_epi8(load16(hash.data() + 16), a)),
-                                      _mm_cmpeq_epi8(load16(hash.data() + kBase32IdLength - 16), a));
-    return _mm_movemask_epi8(all) == 0xFFFF;
-#else
-    return hash == kNoHash;
-#endif
+    return hash.size() == kBase32IdLength && byte_scans::fast::all_letter_a(hash.data());
 }
 
 // Whether the line has the length of a transfer, in characters.
@@ -619,32 +505,6 @@ bool long_enough(std::string_view line, bool utf8, bool ascii) noexcept
 BRIMWOLD_ALWAYS_INLINE bool separator_at(const char* text, std::size_t at) noexcept
 {
     return text[at] == kFieldSeparator[0] && text[at + 1] == kFieldSeparator[1];
-}
-
-bool is_speed_character(char c) noexcept { return is_digit(c) || c == '.' || c == ','; }
-
-// Where the run of bytes `in_run` that ends at `end` starts, no further back
-// than `floor`: sixteen bytes at a time where the processor has SSE2, as a
-// size has ten digits or so.
-template <bool in_run(char)>
-BRIMWOLD_ALWAYS_INLINE std::size_t run_from(const char* text, std::size_t end, std::size_t floor) noexcept
-{
-#if defined(__SSE2__) || defined(_M_X64)
-    for (; end >= floor + 16; end -= 16) {
-        const __m128i bytes = load16(text + end - 16);
-        __m128i run = in_range(bytes, '0', '9');
-        if constexpr (in_run == is_speed_character) {
-            run = _mm_or_si128(run, _mm_or_si128(_mm_cmpeq_epi8(bytes, _mm_set1_epi8('.')),
-                                                 _mm_cmpeq_epi8(bytes, _mm_set1_epi8(','))));
-        } else {
-            static_assert(in_run == is_digit);
-        }
-        const auto others = static_cast<unsigned>(~_mm_movemask_epi8(run)) & 0xFFFFU;
-        if (others != 0) return end - 16 + static_cast<std::size_t>(std::bit_width(others));
-    }
-#endif
-    while (end > floor && in_run(text[end - 1])) --end;
-    return end;
 }
 
 // The `digits` bytes of a line before `end` (at most eight, with at least
@@ -721,6 +581,7 @@ bool read_usual_line(std::string_view line, Direction direction, bool utf8, bool
     if (direction == Direction::none || !long_enough(line, utf8, ascii)) return false;
     const std::optional<LinePrefix> prefix = read_prefix(line);
     if (!prefix) return false;
+    const ScanSet& scans = byte_scans::chosen_scans();
     // Each field is passed over once from the right, its separator where
     // the field's shape ends; a field's last byte is checked before its
     // first, and nothing of the prefix is read.
@@ -740,25 +601,25 @@ bool read_usual_line(std::string_view line, Direction direction, bool utf8, bool
         || !is_digit(text[end - 2]) || !is_digit(text[end - 4]) || !is_digit(text[end - 5])) {
         return false;
     }
-    const std::size_t hours = run_from<is_digit>(text, end - 6, floor);
+    const std::size_t hours = byte_scans::fast::digit_run_start(text, end - 6, floor);
     if (hours == end - 6 || hours < floor + 2 || !separator_at(text, hours - 2)) return false;
     // Its hours read as the sizes are read.
     const double seconds = duration_seconds(quick_digits_value(text, hours, end - 6), text + end - 5);
     end = hours - 2;
     // ", SPEED UNIT", the unit without a blank
-    const std::size_t blank = last_blank(line, end);
+    const std::size_t blank = scans.last_blank(line, end);
     if (blank == std::string_view::npos || blank < floor || blank + 1 == end) return false;
-    const std::size_t number = run_from<is_speed_character>(text, blank, floor);
+    const std::size_t number = byte_scans::fast::number_run_start(text, blank, floor);
     if (number < floor + 2 || !separator_at(text, number - 2)) return false;
     const double speed = quick_speed(text, number, blank, end);
     if (speed < 0) return false;
     end = number - 2;
     // ", SIZE (PART)"
     if (end < floor + 4 || text[end - 1] != ')') return false;
-    const std::size_t part = run_from<is_digit>(text, end - 1, floor);
+    const std::size_t part = byte_scans::fast::digit_run_start(text, end - 1, floor);
     if (part < floor + 2 || text[part - 1] != '(' || text[part - 2] != ' ') return false;
     const std::size_t open = part - 2;
-    const std::size_t size = run_from<is_digit>(text, open, floor);
+    const std::size_t size = byte_scans::fast::digit_run_start(text, open, floor);
     if (size == open || size < floor + 2 || !separator_at(text, size - 2)) return false;
     const double size_value = quick_digits_value(text, size, open);
     // Clients that leave the brackets empty log the bytes of the transfer as SIZE.
@@ -768,7 +629,7 @@ bool read_usual_line(std::string_view line, Direction direction, bool utf8, bool
     // down to the bound (which infinity fails).
     if (std::max(std::max(size_value, part_value), std::max(speed, seconds)) > kLargestPlausibleNumber) return false;
     SkipReason why = SkipReason::none;
-    const std::optional<LineMiddle> middle = split_middle({text + floor, size - 2 - floor}, direction, why);
+    const std::optional<LineMiddle> middle = split_middle({text + floor, size - 2 - floor}, direction, why, scans);
     if (!middle) return false;
     take(TransferParts{middle->nickname, middle->file_name, prefix->date, prefix->time, tth, size_value, part_value,
                        speed, seconds});
@@ -800,26 +661,28 @@ std::optional<TransferParts> line_parts_in_full(std::string_view line, Direction
         why = SkipReason::no_date;
         return std::nullopt;
     }
+    // The reference for the quick reader: byte by byte.
+    const ScanSet& scans = byte_scans::scalar_scans();
 
     // From the right: [, HASH], then ", SIZE (PART), SPEED, TIME".
     std::size_t end = line.size();
     std::string_view tth;
-    if (const auto hash = last_field(line, end); hash && is_base32_id(hash->first)) {
+    if (const auto hash = last_field(line, end, scans); hash && is_base32_id(hash->first)) {
         end = hash->second;
         if (!is_no_hash(hash->first)) tth = hash->first;
     }
-    const auto time = last_field(line, end);
+    const auto time = last_field(line, end, scans);
     if (!time || !is_duration(time->first)) {
         why = SkipReason::no_duration;
         return std::nullopt;
     }
-    const auto speed_field = last_field(line, time->second);
+    const auto speed_field = last_field(line, time->second, scans);
     const std::optional<double> speed = speed_field ? speed_in_kilobytes(speed_field->first) : std::nullopt;
     if (!speed) {
         why = SkipReason::unknown_speed;
         return std::nullopt;
     }
-    const auto sizes = last_field(line, speed_field->second);
+    const auto sizes = last_field(line, speed_field->second, scans);
     if (!sizes || sizes->second < prefix->body) {
         why = SkipReason::no_size;
         return std::nullopt;
@@ -832,7 +695,7 @@ std::optional<TransferParts> line_parts_in_full(std::string_view line, Direction
     }
 
     const std::optional<LineMiddle> middle =
-        split_middle(line.substr(prefix->body, sizes->second - prefix->body), direction, why);
+        split_middle(line.substr(prefix->body, sizes->second - prefix->body), direction, why, scans);
     if (!middle) return std::nullopt;
 
     const TransferParts parts{middle->nickname, middle->file_name, prefix->date, prefix->time, tth,

@@ -1,12 +1,11 @@
 #include "text_decoding.h"
 
+#include "byte_scans/byte_scans.h"
+
 #include <bit>
 #include <cstdint>
 #include <cstring>
 
-#if defined(__SSE2__) || defined(_M_X64)
-#include <emmintrin.h>
-#endif
 
 namespace brimwold {
 
@@ -18,34 +17,13 @@ bool is_continuation(unsigned char c) noexcept { return (c & 0xC0) == 0x80; }
 
 bool is_valid_utf8(std::string_view bytes) noexcept
 {
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* const start = reinterpret_cast<const unsigned char*>(bytes.data());
+    const auto* p = start;
     const auto* const end = p + bytes.size();
+    const byte_scans::ScanSet& scans = byte_scans::chosen_scans();
     while (true) {
-        // ASCII runs are the common case: passed over sixteen bytes at a
-        // time where the processor has SSE2, eight otherwise, straight to
-        // the first byte that is not ASCII.
-#if defined(__SSE2__) || defined(_M_X64)
-        for (; end - p >= 16; p += 16) {
-            const auto high = static_cast<unsigned>(_mm_movemask_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(p))));
-            if (high != 0) {
-                p += std::countr_zero(high);
-                break;
-            }
-        }
-#endif
-        for (; end - p >= 8; p += 8) {
-            std::uint64_t word;
-            std::memcpy(&word, p, 8);
-            if constexpr (std::endian::native == std::endian::little) {
-                if (const std::uint64_t high = word & 0x8080808080808080ULL; high != 0) {
-                    p += std::countr_zero(high) / 8;
-                    break;
-                }
-            } else if (word & 0x8080808080808080ULL) {
-                break;
-            }
-        }
-        while (p < end && *p < 0x80) ++p;
+        // ASCII runs are the common case: passed over at once.
+        p = start + scans.first_non_ascii(bytes, static_cast<std::size_t>(p - start));
         if (p == end) return true;
         // The well-formed sequences of the Unicode standard (table 3-7): no
         // overlong form, no surrogate, nothing above U+10FFFF. Characters

@@ -16,6 +16,7 @@
 #include "version.h"
 
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
@@ -258,6 +259,10 @@ void write_empty_row(std::ostream& out, const Cells& cells)
 // the figures without a QString each, in memory taken in huge pages where
 // the system has them (megabytes of fresh small pages cost more than the
 // rows' formatting here).
+// Its figures are written as megabytes, as every shown figure column is.
+static_assert(std::ranges::all_of(grid_texts::kUserListColumnShapes, [](const grid_texts::UserListColumnShape& column) {
+    return column.header.empty() || column.bytes == Direction::none || column.unit == grid_texts::kMegabyte;
+}));
 using RowsText = std::basic_string<char, std::char_traits<char>, HugePageAllocator<char>>;
 RowsText user_rows(const clsUserlist& users, std::int64_t begin, std::int64_t end, const Cells& cells,
                    const grid_texts::MegabyteTexts& megabytes)
@@ -272,13 +277,17 @@ RowsText user_rows(const clsUserlist& users, std::int64_t begin, std::int64_t en
     for (std::int64_t i = begin; i < end; ++i) {
         if (i + kAhead < end) users.prefetch_tallies_at(i + kAhead);
         const clsUser& user = users.user_index(i);
-        name.clear();
-        append_for_display(name, user.user());
-        cells.add(rows, name, true);
-        for (const double bytes : grid_texts::user_list_bytes(user)) {
-            figure.clear();
-            megabytes.append(figure, bytes);
-            cells.add(rows, figure, false);
+        for (const grid_texts::UserListColumnShape& column : grid_texts::kUserListColumnShapes) {
+            if (column.header.empty()) continue; // the window's hidden sort keys
+            if (column.bytes == Direction::none) {
+                name.clear();
+                append_for_display(name, user.user());
+                cells.add(rows, name, true);
+            } else {
+                figure.clear();
+                megabytes.append(figure, grid_texts::user_list_bytes(user, column.bytes));
+                cells.add(rows, figure, false);
+            }
         }
         cells.end(rows);
     }

@@ -37,6 +37,17 @@ namespace brimwold {
 
 namespace {
 
+// The user list's hidden columns and the shown columns they sort.
+std::vector<SortKeyColumn> user_list_sort_keys()
+{
+    std::vector<SortKeyColumn> keys;
+    for (int col = 0; col < grid_texts::kUserListColumns; ++col) {
+        if (const int shown = grid_texts::user_list_column(col).sorts; shown >= 0) keys.push_back({shown, col});
+    }
+    return keys;
+}
+
+
 const QColor kUserStatsCorner(128, 128, 255);
 
 // Column 0 holds the labels, column 1 a hidden copy of them so a copied
@@ -114,7 +125,7 @@ void frmMain::build_controls()
 
     frmUL = make_frame(client, QStringLiteral("User List"), {120, 120, 4935, 6855},
                        QStringLiteral("A magnificent frame, if i do say so sir."));
-    fgUsers = make_grid(frmUL, QStringLiteral("fgUsers"), 30, 5, 1, 0, {120, 240, 4695, 6495},
+    fgUsers = make_grid(frmUL, QStringLiteral("fgUsers"), 30, grid_texts::kUserListColumns, 1, 0, {120, 240, 4695, 6495},
                         QStringLiteral("A fine list of users indeed. Right click to explore vast treasures!"));
 
     frmUserInfo = make_frame(client, QStringLiteral("User Statistics"), {5280, 120, 4815, 2655},
@@ -244,9 +255,9 @@ void frmMain::build_menus()
 
 void frmMain::init_grids()
 {
-    fgUsers->setColWidth(3, 0); // sort keys of columns 1 and 2
-    fgUsers->setColWidth(4, 0);
-    for (int c = 0; c < 3; ++c) fgUsers->setColWidth(c, design::kUserListColumn);
+    for (int c = 0; c < grid_texts::kUserListColumns; ++c) {
+        fgUsers->setColWidth(c, grid_texts::is_hidden_user_list_column(c) ? 0 : design::kUserListColumn);
+    }
     const QStringList headers = grid_texts::user_list_headers();
     for (int c = 0; c < headers.size(); ++c) {
         fgUsers->setTextMatrix(0, c, headers[c]);
@@ -382,7 +393,9 @@ void frmMain::fit_value_columns()
     const QFontMetrics metrics(fgUsers->font());
     int users_added = 0;
     const UserListRows rows(userlist_);
-    for (int col : {1, 2}) {
+    for (int col = 0; col < grid_texts::kUserListColumns; ++col) {
+        const grid_texts::UserListColumnShape& column = grid_texts::user_list_column(col);
+        if (column.bytes == Direction::none || grid_texts::is_hidden_user_list_column(col)) continue;
         // Every row has the same number format, so the longest is the widest:
         // one text measured, not one per user.
         users_added += fgUsers->widenColumnToFit(col, rows.longestText(col));
@@ -477,7 +490,7 @@ const clsUser* frmMain::selected_user() const
 void frmMain::fgUsers_Click()
 {
     const int row = fgUsers->MouseRow();
-    if (fgUsers->MouseCol() != 0 || row <= 0 || !data_loaded_ || !userlist_) return;
+    if (fgUsers->MouseCol() != grid_texts::kNicknameColumn || row <= 0 || !data_loaded_ || !userlist_) return;
     show_user_statistics(fgUsers->RowData(row));
 }
 
@@ -485,7 +498,7 @@ void frmMain::fgUsers_Click()
 void frmMain::fgUsers_RowColChange()
 {
     const int row = fgUsers->Row();
-    if (fgUsers->Col() != 0 || row <= 0 || !data_loaded_ || !userlist_) return;
+    if (fgUsers->Col() != grid_texts::kNicknameColumn || row <= 0 || !data_loaded_ || !userlist_) return;
     show_user_statistics(fgUsers->RowData(row));
 }
 
@@ -561,7 +574,7 @@ void frmMain::mnuCopy_Click() { copy_selection(*fgUsers); }
 void frmMain::mnuCopyUserStats_Click() { copy_selection(*fgUserStats); }
 void frmMain::mnuTotalCopy_Click() { copy_selection(*fgTotalStats); }
 
-void frmMain::mnuSortAsc_Click() { sort_by_clicked_column(*fgUsers, true, {{1, 3}, {2, 4}}); }
-void frmMain::mnSortDes_Click() { sort_by_clicked_column(*fgUsers, false, {{1, 3}, {2, 4}}); }
+void frmMain::mnuSortAsc_Click() { sort_by_clicked_column(*fgUsers, true, user_list_sort_keys()); }
+void frmMain::mnSortDes_Click() { sort_by_clicked_column(*fgUsers, false, user_list_sort_keys()); }
 
 } // namespace brimwold

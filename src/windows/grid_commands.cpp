@@ -11,7 +11,7 @@ void open_menu_on_right_button(QMenu* menu, int button)
     if (button == 2) menu->popup(QCursor::pos());
 }
 
-void sort_by_clicked_column(FlexGrid& grid, bool ascending, std::initializer_list<SortKeyColumn> keys)
+void sort_by_clicked_column(FlexGrid& grid, bool ascending, const std::vector<SortKeyColumn>& keys)
 {
     if (grid.MouseCol() < 0) return;
     const ScopedCursor busy(Qt::WaitCursor); // a big list takes a moment

@@ -6,7 +6,7 @@
 #include <QMenu>
 #include <QString>
 
-#include <initializer_list>
+#include <vector>
 
 namespace brimwold {
 
@@ -21,6 +21,6 @@ struct SortKeyColumn {
 
 // Sorts every data row of `grid` by the column last under the pointer (or
 // its key column); the current cell ends in the clicked column.
-void sort_by_clicked_column(FlexGrid& grid, bool ascending, std::initializer_list<SortKeyColumn> keys = {});
+void sort_by_clicked_column(FlexGrid& grid, bool ascending, const std::vector<SortKeyColumn>& keys = {});
 
 } // namespace brimwold

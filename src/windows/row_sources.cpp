@@ -45,14 +45,15 @@ QString UserListRows::textStart(int item, int col, int chars) const
 
 std::optional<double> UserListRows::sortNumber(int item, int col) const
 {
-    if (col != kUploadKeyColumn && col != kDownloadKeyColumn) return std::nullopt;
-    const clsFileList& files = users_->user_index(item).filelist();
-    return col == kUploadKeyColumn ? files.size_UL_Theory() : files.size_DL_Theory();
+    if (col < 0 || col >= grid_texts::kUserListColumns || !grid_texts::is_hidden_user_list_column(col)) return std::nullopt;
+    return grid_texts::user_list_bytes(users_->user_index(item), grid_texts::user_list_column(col).bytes);
 }
 
 QString UserListRows::longestText(int col) const
 {
-    if (col < 1 || col > kDownloadKeyColumn) {
+    const Direction bytes = col >= 0 && col < grid_texts::kUserListColumns ? grid_texts::user_list_column(col).bytes
+                                                                          : Direction::none;
+    if (bytes == Direction::none) {
         QString longest;
         for (int item = 0; item < itemCount(); ++item) {
             if (QString t = text(item, col); t.size() > longest.size()) longest = std::move(t);
@@ -60,13 +61,8 @@ QString UserListRows::longestText(int col) const
         return longest;
     }
     // Megabytes and gigabytes with two decimals grow with the bytes.
-    const bool uploads = col == 1 || col == kUploadKeyColumn;
     return first_longest_text(
-        itemCount(),
-        [&](int item) {
-            const clsFileList& files = users_->user_index(item).filelist();
-            return uploads ? files.size_UL_Theory() : files.size_DL_Theory();
-        },
+        itemCount(), [&](int item) { return grid_texts::user_list_bytes(users_->user_index(item), bytes); },
         [&](int item) { return text(item, col); });
 }
 

@@ -37,10 +37,7 @@ QString first_longest_text(int count, Value&& value, Format&& format)
 // user's position. The list is shared so the grid can never outlive it.
 class UserListRows final : public GridRowSource {
 public:
-    // The hidden columns of gigabytes, sorted by the bytes.
-    static constexpr int kUploadKeyColumn = 3;
-    static constexpr int kDownloadKeyColumn = 4;
-
+    // Its columns are grid_texts::kUserListColumnShapes.
     explicit UserListRows(std::shared_ptr<const clsUserlist> users) : users_(std::move(users)) {}
     int itemCount() const override;
     QString text(int item, int col) const override;

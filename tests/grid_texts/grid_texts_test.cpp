@@ -118,6 +118,27 @@ TEST(grid_texts, UserListRow)
     EXPECT_EQ(user_list_row(l.users.user_index(1), kGerman), (QStringList{"Bob", "0,00", "0,00", "0,00", "0,00"}));
 }
 
+// The headers are those of the shown columns; each hidden column is the
+// sort key of a shown column of the same bytes, and sorts in the same order.
+TEST(grid_texts, UserListColumnsFollowTheirDescription)
+{
+    EXPECT_EQ(user_list_headers(), (QStringList{"Users", "Uploaded Mb", "Downloaded Mb"}));
+    int hidden = 0;
+    for (int col = 0; col < kUserListColumns; ++col) {
+        const UserListColumnShape& column = user_list_column(col);
+        if (!is_hidden_user_list_column(col)) {
+            EXPECT_EQ(column.sorts, -1) << col;
+            continue;
+        }
+        ++hidden;
+        ASSERT_GE(column.sorts, 0) << col;
+        EXPECT_FALSE(is_hidden_user_list_column(column.sorts)) << col;
+        EXPECT_EQ(user_list_column(column.sorts).bytes, column.bytes) << col;
+    }
+    EXPECT_EQ(hidden, 2);
+    EXPECT_EQ(user_list_headers().size() + hidden, kUserListColumns);
+}
+
 // A resumed upload counts the bytes it moved.
 TEST(grid_texts, ResumedTransferCountsTheBytesMoved)
 {

@@ -1,5 +1,6 @@
 #include "log_import/log_file_reader.h"
 
+#include "support/scan_set_in_use.h"
 #include "support/temp_folder.h"
 
 #include <gtest/gtest.h>
@@ -40,16 +41,6 @@ std::vector<std::string> split(std::string_view bytes, std::size_t piece = 0)
 }
 
 using Lines = std::vector<std::string>;
-
-// Lines found the wide way (where the processor has it) or the narrow way
-// while it lives; the wide way again after.
-class WideLineEnds {
-public:
-    explicit WideLineEnds(bool wide) { find_line_ends_with_avx2(wide); }
-    ~WideLineEnds() { find_line_ends_with_avx2(true); }
-    WideLineEnds(const WideLineEnds&) = delete;
-    WideLineEnds& operator=(const WideLineEnds&) = delete;
-};
 
 TEST(LogLineSplitter, LineEndsByteOrderMarkAndLastLine)
 {
@@ -100,48 +91,13 @@ TEST(LogLineSplitter, LineEndsByteOrderMarkAndLastLine)
         {std::string("a\t\x01\x02\x03\x04\x05\x06\x07\x08\x0B\x0C\x0E\x1F" "bcdefghijklmnopqrs\t\x0B\ny"),
          {std::string("a\t\x01\x02\x03\x04\x05\x06\x07\x08\x0B\x0C\x0E\x1F" "bcdefghijklmnopqrs\t\x0B"), "y"}},
     };
-    for (const bool wide : {false, true}) {
-        const WideLineEnds width(wide);
+    for (const byte_scans::ScanSet* set : byte_scans::runnable_scan_sets()) {
+        const testing::ScanSetInUse in_use(*set);
         for (const Case& c : cases) {
             for (std::size_t piece : {0u, 1u, 2u, 3u, 17u}) {
-                EXPECT_EQ(split(c.bytes, piece), c.lines) << "wide " << wide << ", piece " << piece << ": " << c.bytes;
+                EXPECT_EQ(split(c.bytes, piece), c.lines) << set->name << ", piece " << piece << ": " << c.bytes;
             }
         }
-    }
-}
-
-// The wide and the narrow way find the same lines and the same ASCII lines
-// (split checks each against the bytes), whatever byte ends a line or is
-// not ASCII, at every place around sixteen, thirty-two and sixty-four bytes.
-TEST(LogLineSplitter, BothVectorWidthsSplitAlike)
-{
-    std::vector<std::string> inputs;
-    for (std::size_t length = 0; length <= 140; ++length) {
-        for (const std::string_view end : {std::string_view("\n"), std::string_view("\r\n"), std::string_view("\r"), std::string_view("\0", 1)}) {
-            std::string line(length, 'a');
-            inputs.push_back(line + std::string(end) + "next\n");
-            for (const std::size_t at : {std::size_t{0}, length / 2, length == 0 ? 0 : length - 1}) {
-                if (at >= length) continue;
-                std::string high = line;
-                high[at] = '\xE9';
-                inputs.push_back(high + std::string(end) + "next\n");
-                inputs.push_back(line + std::string(end) + high);
-            }
-        }
-    }
-    for (const std::string& input : inputs) {
-        Lines narrow;
-        Lines wide;
-        {
-            const WideLineEnds width(false);
-            narrow = split(input);
-        }
-        {
-            const WideLineEnds width(true);
-            wide = split(input);
-        }
-        EXPECT_EQ(wide, narrow) << input;
-        EXPECT_FALSE(narrow.empty()) << input;
     }
 }
 

@@ -2,6 +2,7 @@
 #include "log_import/log_line_parser.h"
 #include "log_import/log_words.h"
 #include "log_import/text_decoding.h"
+#include "support/scan_set_in_use.h"
 
 #include <gtest/gtest.h>
 
@@ -535,21 +536,27 @@ TEST(usual_line_parts, GivesWhatTheFullReadingGives)
         ASSERT_TRUE(full) << line;
         EXPECT_TRUE(same_parts(*quick, *full)) << line;
     };
-    for (const auto& [line, direction] : usual) {
-        SCOPED_TRACE(line);
-        EXPECT_TRUE(usual_line_parts(line, direction, is_valid_utf8(line)));
-        check(line, direction);
-        for (std::size_t at = 0; at < line.size(); ++at) {
-            std::string changed = line;
-            changed.erase(at, 1);
-            check(changed, direction);
-            changed = line;
-            changed.insert(at, 1, line[at]);
-            check(changed, direction);
-            for (char c : changes) {
-                changed = line;
-                changed[at] = c;
+    // The quick reader with each set of scans this processor runs; the full
+    // reader always scans byte by byte.
+    for (const byte_scans::ScanSet* set : byte_scans::runnable_scan_sets()) {
+        const testing::ScanSetInUse in_use(*set);
+        SCOPED_TRACE(set->name);
+        for (const auto& [line, direction] : usual) {
+            SCOPED_TRACE(line);
+            EXPECT_TRUE(usual_line_parts(line, direction, is_valid_utf8(line)));
+            check(line, direction);
+            for (std::size_t at = 0; at < line.size(); ++at) {
+                std::string changed = line;
+                changed.erase(at, 1);
                 check(changed, direction);
+                changed = line;
+                changed.insert(at, 1, line[at]);
+                check(changed, direction);
+                for (char c : changes) {
+                    changed = line;
+                    changed[at] = c;
+                    check(changed, direction);
+                }
             }
         }
     }
