@@ -16,6 +16,15 @@
 
 namespace brimwold {
 
+namespace {
+std::atomic<bool> reads_fail_for_memory[3] = {false, false, false};
+}
+
+void fail_log_reads_for_memory(Direction direction, bool fail) noexcept
+{
+    reads_fail_for_memory[static_cast<std::size_t>(direction)].store(fail, std::memory_order_relaxed);
+}
+
 std::string path_text(const std::filesystem::path& path)
 {
     // One kind of separator, the system's, however the parts were joined.
@@ -505,6 +514,9 @@ private:
         if (!custom) share_.open_file(path, take_helped);
         LogReadResult result;
         try {
+            if (reads_fail_for_memory[static_cast<std::size_t>(direction_from_word(ulordl_))].load(std::memory_order_relaxed)) {
+                throw std::bad_alloc();
+            }
             result = read_log_lines(
                 path,
                 [&](std::string_view line, bool ascii) {

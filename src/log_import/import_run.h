@@ -35,6 +35,11 @@ ImportMessage cannot_read_message(const std::filesystem::path& log, std::string_
 // The reason given when the records no longer fit in memory.
 inline constexpr std::string_view kOutOfMemoryReason = "not enough memory";
 
+// For tests: while set, each read of a log of the direction fails at its
+// start as a record store does when memory runs out (std::bad_alloc).
+// Looked at once per log file, never per line.
+void fail_log_reads_for_memory(Direction direction, bool fail) noexcept;
+
 // How the run talks to the user. The windows answer with message boxes, the
 // report and the tests with scripted answers.
 class ImportPrompts {

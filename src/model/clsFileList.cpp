@@ -51,12 +51,6 @@ void clsFileList::take(clsFileList& other) noexcept
     tallies_stale_ = std::exchange(other.tallies_stale_, false);
 }
 
-void clsFileList::check_memory_hook(Direction direction)
-{
-    std::atomic<std::int64_t>& until = records_until_out_of_memory_[static_cast<std::size_t>(direction)];
-    if (until.load(std::memory_order_relaxed) >= 0 && until.fetch_sub(1) == 0) throw std::bad_alloc();
-}
-
 void clsFileList::make_room(RecordArena& mine)
 {
     if (tail_left_ == 0) {
@@ -85,7 +79,6 @@ template <typename Make>
 const clsFileProperties& clsFileList::store_in(RecordArena& arena, Direction direction, std::string_view file_name,
                                                std::uint32_t& number, Make&& make)
 {
-    check_memory_hook(direction);
     void* const slot = arena.new_slot(sizeof(clsFileProperties), number);
     return *make(slot, moved_file_list(direction, file_name));
 }
@@ -115,7 +108,6 @@ TransferFigures clsFileList::figures_of(const clsFileProperties& record) noexcep
 
 void clsFileList::count_transfer(const TransferFigures& figures)
 {
-    check_memory_hook(figures.direction);
     // No records: the sums are the list's figures, before a pass and after.
     tally(figures);
 }

@@ -4,7 +4,6 @@
 #include "speed/prefetch.h"
 #include "speed/record_arena.h"
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <string_view>
@@ -76,8 +75,7 @@ public:
     void list_stored(std::uint32_t number, const clsFileProperties& record);
     // Adds a transfer to the tallies without keeping a record of it, for a
     // list kept for its figures only (its filecount stays 0). The figures
-    // are added as a pass would add the record's. The test hook below
-    // counts these transfers too.
+    // are added as a pass would add the record's.
     void count_transfer(const TransferFigures& figures);
     static TransferFigures figures_of(const TransferValues& values) noexcept
     {
@@ -97,13 +95,6 @@ public:
     // must live as long as this list), else in this list's arena.
     void append(clsFileList&& later, RecordArena* chunk_arena = nullptr);
 
-    // A test hook: when not negative, the store fails as if memory ran out
-    // (std::bad_alloc) once this many more records of the direction have
-    // been added. One count per direction, as the two logs load at once.
-    static void set_records_until_out_of_memory(Direction direction, std::int64_t records) noexcept
-    {
-        records_until_out_of_memory_[static_cast<std::size_t>(direction)] = records;
-    }
     // The stored record; r_index must lie in 0 .. filecount-1
     // (std::out_of_range otherwise).
     const clsFileProperties& retrieve_file(std::int64_t r_index) const;
@@ -133,20 +124,25 @@ public:
     // typeofcount: "theory" (every record), "complete", "partial".
     std::int64_t count_machine(std::string_view ulordl, std::string_view typeofcount) const;
 
+    // The records that moved a file list (the user's share listing).
     std::int64_t count_UL_MyList() const noexcept { return ul_view().mylist; }
     std::int64_t count_DL_MyList() const noexcept { return dl_view().mylist; }
     // Every record of the direction, complete or not.
     std::int64_t count_UL_Complete() const noexcept { return ul_view().all; }
     std::int64_t count_DL_Complete() const noexcept { return dl_view().all; }
+    // The records that moved less than the whole file.
     std::int64_t count_UL_Partial() const noexcept { return ul_view().partial; }
     std::int64_t count_DL_Partial() const noexcept { return dl_view().partial; }
 
+    // The bytes moved (sizePart), what the grids show as a user's megabytes.
     double size_UL_Theory() const noexcept { return ul_view().size_theory; }
     double size_DL_Theory() const noexcept { return dl_view().size_theory; }
+    // The files' whole sizes (sizeComp), and what was left of them unmoved.
     double size_UL_Complete() const noexcept { return ul_view().size_complete; }
     double size_DL_Complete() const noexcept { return dl_view().size_complete; }
     double size_UL_Partial() const noexcept { return ul_view().size_partial; }
     double size_DL_Partial() const noexcept { return dl_view().size_partial; }
+    // Seconds the direction's transfers took, summed.
     double timetaken_UL() const noexcept { return ul_view().timetaken; }
     double timetaken_DL() const noexcept { return dl_view().timetaken; }
 
@@ -201,11 +197,10 @@ private:
 
     RecordArena& arena();
     // Stores the record `make(slot, file_list)` builds in the next slot of
-    // `arena`, after the test hook's check; list_stored then lists it.
+    // `arena`; list_stored then lists it.
     template <typename Make>
     static const clsFileProperties& store_in(RecordArena& arena, Direction direction, std::string_view file_name,
                                              std::uint32_t& number, Make&& make);
-    static void check_memory_hook(Direction direction);
     // Room in the last chunk for one more number.
     void make_room(RecordArena& mine);
     void stored(std::uint32_t number) noexcept
@@ -222,7 +217,6 @@ private:
     // list is left there: arenas free in bulk).
     void add_chunk(const Chunk& chunk, RecordArena& where);
 
-    static inline std::atomic<std::int64_t> records_until_out_of_memory_[3] = {-1, -1, -1};
     // A user in a long list costs what is here, 64 bytes, and a tally for
     // each direction it has transfers in, made in the arena when the first
     // comes: a list read from one log makes only that direction's, and

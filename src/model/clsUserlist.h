@@ -119,6 +119,8 @@ public:
     // it runs once per list, after stats_machine has run on every user.
     void userlist_stat_machine();
 
+    // Every user's records of the direction and the bytes they moved
+    // (size_UL_Theory summed).
     std::int64_t count_total_UL() const noexcept { return count_total_UL_; }
     std::int64_t count_total_DL() const noexcept { return count_total_DL_; }
     double size_total_UL() const noexcept { return size_total_UL_; }

@@ -1,7 +1,7 @@
 #include "frmSplash.h"
 
-#include "pictures.h"
-#include "program_end.h"
+#include "windows/pictures.h"
+#include "windows/program_end.h"
 #include "windows/twips.h"
 
 #include <QGuiApplication>

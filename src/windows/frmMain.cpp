@@ -14,8 +14,8 @@
 #include "row_sources.h"
 #include "grid_texts/import_summary_text.h"
 #include "log_import/browse_for_folder.h"
-#include "shell/frmAbout.h"
-#include "shell/program_end.h"
+#include "frmAbout.h"
+#include "program_end.h"
 #include "twips.h"
 #include "window_parts.h"
 

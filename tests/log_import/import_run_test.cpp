@@ -187,13 +187,13 @@ TEST(import_logs, FaultsThatStopTheRun)
         case Fault::link_loop: std::filesystem::create_symlink(log, log, no_link); break;
         case Fault::out_of_memory:
             folder.write(c.log, kDownloads);
-            clsFileList::set_records_until_out_of_memory(Direction::download, 0); // the uploads fit, the download does not
+            fail_log_reads_for_memory(Direction::download, true); // the uploads fit, the download does not
             break;
         }
         if (no_link) continue;
         ImportRun r;
         run(r, folder);
-        clsFileList::set_records_until_out_of_memory(Direction::download, -1);
+        fail_log_reads_for_memory(Direction::download, false);
         EXPECT_FALSE(r.result) << c.reason;
         ASSERT_EQ(r.prompts.boxes(), std::vector<ImportBox>{ImportBox::cannot_read}) << c.reason;
         const ImportMessage& box = r.prompts.shown.front();

@@ -488,11 +488,11 @@ TEST(report, OutOfMemoryExitsOne)
     for (const std::vector<std::string>& options : {std::vector<std::string>{}, std::vector<std::string>{"--by", "year"}}) {
         std::vector<std::string> args{folder.path().string()};
         args.insert(args.end(), options.begin(), options.end());
-        clsFileList::set_records_until_out_of_memory(Direction::upload, 0);
-        clsFileList::set_records_until_out_of_memory(Direction::download, 0);
+        fail_log_reads_for_memory(Direction::upload, true);
+        fail_log_reads_for_memory(Direction::download, true);
         const Result r = report(kEnglish, args);
-        clsFileList::set_records_until_out_of_memory(Direction::upload, -1);
-        clsFileList::set_records_until_out_of_memory(Direction::download, -1);
+        fail_log_reads_for_memory(Direction::upload, false);
+        fail_log_reads_for_memory(Direction::download, false);
         EXPECT_EQ(r.code, 1) << options.size();
         EXPECT_TRUE(r.out.empty());
         EXPECT_NE(r.err.find("Uploads.log could not be read:\nnot enough memory"), std::string::npos) << r.err;

@@ -1,4 +1,4 @@
-#include "shell/frmAbout.h"
+#include "windows/frmAbout.h"
 #include "support/window_fixture.h"
 #include "windows/frmSkippedLines.h"
 #include "windows/frmUserFiles.h"

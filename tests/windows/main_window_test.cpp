@@ -1,5 +1,5 @@
 #include "support/window_fixture.h"
-#include "shell/frmAbout.h"
+#include "windows/frmAbout.h"
 #include "windows/ClickableLabel.h"
 #include "windows/FolderLoad.h"
 #include "windows/MessageBoxPrompts.h"

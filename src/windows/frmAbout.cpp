@@ -1,7 +1,7 @@
 #include "frmAbout.h"
 
 #include "pictures.h"
-#include "windows/twips.h"
+#include "twips.h"
 
 namespace brimwold {
 
