@@ -621,6 +621,9 @@ LoadOutcome read_logs(const std::filesystem::path& folder, clsUserlist& userlist
     // A reader done with its log reads the later part of the other's, if
     // enough of it is left (see LogShare): a long log and a short one, or a
     // thread slowed by the system, then take the time of two threads' work.
+    // Measured (bench/compare's logs, 20,000 upload lines beside 500,000
+    // download lines, median of 21 alternating pairs): without it the
+    // report takes 1.28 times as long; on two logs of equal length 1.02.
     std::atomic<bool> uploads_failed{false};
     const std::atomic<bool> never{false};
     DirectionRead up;

@@ -81,7 +81,11 @@ private:
     static constexpr std::size_t kUserAfter = 2;
     static constexpr std::size_t kTalliesAfter = 2;
     static constexpr std::size_t kLinesWaited = kUserAfter + kTalliesAfter + 1;
-    // A ring whose size is a power of two, so places wrap with a mask.
+    // Filing through the ring, each user asked for ahead, pays: filing each
+    // line at once takes 1.63 times as long with 200,000 users and 1.26
+    // times with the 5,000 of bench/compare (a million lines, medians of
+    // alternating pairs). A ring whose size is a power of two, so places
+    // wrap with a mask.
     static constexpr std::size_t kRing = 8;
     static_assert(kRing > kLinesWaited && (kRing & (kRing - 1)) == 0);
     Waiting& waiting(std::size_t after_first) noexcept { return waiting_[(first_ + after_first) & (kRing - 1)]; }

@@ -35,5 +35,5 @@ int main(int argc, char** argv)
     const bool err_is_terminal = isatty(STDERR_FILENO) == 1;
 #endif
     std::ios::sync_with_stdio(false);
-    return brimwold::run_report(args, std::cout, std::cerr, err_is_terminal, true);
+    return brimwold::run_report(args, std::cout, std::cerr, err_is_terminal);
 }

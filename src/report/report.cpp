@@ -20,7 +20,6 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <optional>
 #include <system_error>
@@ -483,8 +482,7 @@ void write_skipped_lines(std::ostream& err, const ImportSummary& summary)
 
 } // namespace
 
-int run_report(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool err_is_terminal,
-               bool end_process_when_done)
+int run_report(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool err_is_terminal)
 {
     const ParsedArguments arguments = parse_arguments(args);
     if (!arguments.arguments) {
@@ -581,11 +579,6 @@ int run_report(const std::vector<std::string>& args, std::ostream& out, std::ost
     }
     err << grid_texts::import_summary_text(summary).toStdString() << '\n';
     if (parsed->skipped) write_skipped_lines(err, summary);
-    if (end_process_when_done) {
-        err.flush();
-        std::fflush(nullptr);
-        std::_Exit(kReportOk);
-    }
     return kReportOk;
 }
 

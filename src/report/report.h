@@ -14,11 +14,8 @@ inline constexpr int kReportUsageOrNoData = 2;
 // brimwold-report FOLDER [--user NICK]: the statistics of a log folder as
 // TAB-separated text on `out`, in the default QLocale; notices and errors on
 // `err`. `args` excludes the program name. When `err` is a terminal, big
-// logs get a progress line on it while they load. With
-// `end_process_when_done`, once a report and its summary are written and
-// flushed the process ends at once with kReportOk: what was loaded is left
-// to the system, not freed piece by piece (the program's own main).
+// logs get a progress line on it while they load.
 int run_report(const std::vector<std::string>& args, std::ostream& out, std::ostream& err,
-               bool err_is_terminal = false, bool end_process_when_done = false);
+               bool err_is_terminal = false);
 
 } // namespace brimwold
