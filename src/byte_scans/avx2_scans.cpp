@@ -1,4 +1,5 @@
 #include "scan_sets.h"
+#include "sse2_scans.h"
 
 #if BRIMWOLD_SCANS_AVX2
 #include <bit>
@@ -48,7 +49,7 @@ BRIMWOLD_AVX2 std::size_t line_end(std::string_view bytes, std::size_t from, boo
         tops |= high;
     }
     if (tops != 0) ascii = false;
-    return kSse2Scans.line_end(bytes, from, ascii);
+    return sse2::line_end(bytes, from, ascii);
 }
 
 BRIMWOLD_AVX2 std::size_t first_non_ascii(std::string_view bytes, std::size_t from) noexcept
@@ -58,7 +59,7 @@ BRIMWOLD_AVX2 std::size_t first_non_ascii(std::string_view bytes, std::size_t fr
             return from + static_cast<std::size_t>(std::countr_zero(high));
         }
     }
-    return kSse2Scans.first_non_ascii(bytes, from);
+    return sse2::first_non_ascii(bytes, from);
 }
 
 BRIMWOLD_AVX2 std::size_t last_blank(std::string_view text, std::size_t end) noexcept
@@ -68,13 +69,18 @@ BRIMWOLD_AVX2 std::size_t last_blank(std::string_view text, std::size_t end) noe
             return end - 32 + static_cast<std::size_t>(std::bit_width(blanks) - 1);
         }
     }
-    return kSse2Scans.last_blank(text, end);
+    return sse2::last_blank(text, end);
 }
 
 BRIMWOLD_AVX2 std::uint64_t blanks_before(std::string_view text, std::size_t end) noexcept
 {
-    if (end < 64) return kSse2Scans.blanks_before(text, end);
     const __m256i blank = _mm256_set1_epi8(' ');
+    if (end < 64) {
+        if (end < 32) return sse2::blanks_before(text, end);
+        // The last 32 bytes at once, those before them as SSE2 takes them.
+        const std::uint64_t last = mask_of(_mm256_cmpeq_epi8(load32(text.data() + end - 32), blank));
+        return (last << 32) | (sse2::blanks_before(text, end - 32) >> 32);
+    }
     const std::uint64_t low = mask_of(_mm256_cmpeq_epi8(load32(text.data() + end - 64), blank));
     const std::uint64_t high = mask_of(_mm256_cmpeq_epi8(load32(text.data() + end - 32), blank));
     return low | (high << 32);
@@ -91,7 +97,7 @@ BRIMWOLD_AVX2 std::size_t last_pair(std::string_view text, std::size_t end, char
             mask_of(_mm256_cmpeq_epi8(load32(start), first)) & mask_of(_mm256_cmpeq_epi8(load32(start + 1), second));
         if (pairs != 0) return end - 33 + static_cast<std::size_t>(std::bit_width(pairs) - 1);
     }
-    return kSse2Scans.last_pair(text, end, a, b);
+    return sse2::last_pair(text, end, a, b);
 }
 
 #undef BRIMWOLD_AVX2

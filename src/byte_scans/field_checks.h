@@ -1,10 +1,13 @@
 #pragma once
 
-// Checks of a line's fixed-width fields, inlined into the quick reader:
-// sixteen bytes at once where the processor has SSE2 (every x86-64 one;
-// AVX2 gains nothing on fields this short), byte by byte elsewhere. The
-// byte-by-byte forms are in `scalar`, for the tests to hold the others to.
+// Checks of a line's fixed-width fields, and (from scalar_scans.h and
+// sse2_scans.h) the scans of fields as short as a speed, where a call
+// costs more than the scan: inlined into the quick reader. Sixteen bytes at
+// once where the processor has SSE2 (every x86-64 one; AVX2 gains nothing
+// on fields this short), byte by byte elsewhere. The byte-by-byte forms
+// are in `scalar`, for the tests to hold the others to.
 
+#include "scalar_scans.h"
 #include "speed/always_inline.h"
 
 #include <bit>
@@ -12,7 +15,7 @@
 
 #if defined(__x86_64__) || defined(_M_X64)
 #define BRIMWOLD_FIELD_CHECKS_SSE2 1
-#include <emmintrin.h>
+#include "sse2_scans.h" // load16
 #else
 #define BRIMWOLD_FIELD_CHECKS_SSE2 0
 #endif
@@ -75,8 +78,6 @@ inline std::size_t number_run_start(const char* text, std::size_t end, std::size
 
 #if BRIMWOLD_FIELD_CHECKS_SSE2
 namespace sse2 {
-
-BRIMWOLD_ALWAYS_INLINE __m128i load16(const char* at) noexcept { return _mm_loadu_si128(reinterpret_cast<const __m128i*>(at)); }
 
 // The bytes within lo..hi (ASCII bounds: the signed compare puts bytes
 // above 0x7F below them).

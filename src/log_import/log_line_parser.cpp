@@ -607,7 +607,8 @@ bool read_usual_line(std::string_view line, Direction direction, bool utf8, bool
     const double seconds = duration_seconds(quick_digits_value(text, hours, end - 6), text + end - 5);
     end = hours - 2;
     // ", SPEED UNIT", the unit without a blank
-    const std::size_t blank = scans.last_blank(line, end);
+    // A speed's blank is a few bytes back: scanned inline.
+    const std::size_t blank = byte_scans::fast::last_blank(line, end);
     if (blank == std::string_view::npos || blank < floor || blank + 1 == end) return false;
     const std::size_t number = byte_scans::fast::number_run_start(text, blank, floor);
     if (number < floor + 2 || !separator_at(text, number - 2)) return false;
