@@ -251,13 +251,13 @@ private slots:
 
     void stepsOfTooManyBarsAreNotOffered()
     {
-        const TempFolder far;
-        far.write("Uploads.log", crlf_lines({
+        const TempFolder distant;
+        distant.write("Uploads.log", crlf_lines({
                                      "1990-01-01 12:00: a.mp3 uploaded to Ann, 1000 (1000), 1.00 kB/s, 0:00:01",
                                      "2024-01-01 12:00: b.mp3 uploaded to Ann, 1000 (1000), 1.00 kB/s, 0:00:01",
                                  }));
-        far.write("Downloads.log", "");
-        main_->folder = QString::fromStdString(far.path().string());
+        distant.write("Downloads.log", "");
+        main_->folder = QString::fromStdString(distant.path().string());
         QVERIFY(main_->show_and_generate());
         openHistory();
         const auto offered = [this](int step) {
