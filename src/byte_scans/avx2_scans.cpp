@@ -62,16 +62,6 @@ BRIMWOLD_AVX2 std::size_t first_non_ascii(std::string_view bytes, std::size_t fr
     return sse2::first_non_ascii(bytes, from);
 }
 
-BRIMWOLD_AVX2 std::size_t last_blank(std::string_view text, std::size_t end) noexcept
-{
-    for (const __m256i blank = _mm256_set1_epi8(' '); end >= 32; end -= 32) {
-        if (const std::uint32_t blanks = mask_of(_mm256_cmpeq_epi8(load32(text.data() + end - 32), blank)); blanks != 0) {
-            return end - 32 + static_cast<std::size_t>(std::bit_width(blanks) - 1);
-        }
-    }
-    return sse2::last_blank(text, end);
-}
-
 BRIMWOLD_AVX2 std::uint64_t blanks_before(std::string_view text, std::size_t end) noexcept
 {
     const __m256i blank = _mm256_set1_epi8(' ');
@@ -104,7 +94,7 @@ BRIMWOLD_AVX2 std::size_t last_pair(std::string_view text, std::size_t end, char
 
 } // namespace
 
-const ScanSet kAvx2Scans{"AVX2", line_end, first_non_ascii, last_blank, blanks_before, last_pair};
+const ScanSet kAvx2Scans{"AVX2", line_end, first_non_ascii, blanks_before, last_pair};
 
 } // namespace brimwold::byte_scans
 #endif

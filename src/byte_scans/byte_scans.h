@@ -18,8 +18,6 @@ struct ScanSet {
     std::size_t (*line_end)(std::string_view bytes, std::size_t from, bool& ascii) noexcept;
     // The first byte at or after `from` with its top bit set, or the size.
     std::size_t (*first_non_ascii)(std::string_view bytes, std::size_t from) noexcept;
-    // The last blank of text[0, end), or npos.
-    std::size_t (*last_blank)(std::string_view text, std::size_t end) noexcept;
     // The blanks among the 64 bytes before `end` as bits, bit i for byte
     // end - 64 + i (none for places before the text): the blanks a marker
     // may start at, from the right, in one call.

@@ -8,17 +8,11 @@
 // are in `scalar`, for the tests to hold the others to.
 
 #include "scalar_scans.h"
+#include "sse2_scans.h"
 #include "speed/always_inline.h"
 
 #include <bit>
 #include <cstddef>
-
-#if defined(__x86_64__) || defined(_M_X64)
-#define BRIMWOLD_FIELD_CHECKS_SSE2 1
-#include "sse2_scans.h" // load16
-#else
-#define BRIMWOLD_FIELD_CHECKS_SSE2 0
-#endif
 
 namespace brimwold::byte_scans {
 
@@ -76,7 +70,7 @@ inline std::size_t number_run_start(const char* text, std::size_t end, std::size
 
 } // namespace scalar
 
-#if BRIMWOLD_FIELD_CHECKS_SSE2
+#if BRIMWOLD_SCANS_SSE2
 namespace sse2 {
 
 // The bytes within lo..hi (ASCII bounds: the signed compare puts bytes

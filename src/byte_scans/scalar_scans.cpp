@@ -3,7 +3,6 @@
 
 namespace brimwold::byte_scans {
 
-const ScanSet kScalarScans{"scalar", scalar::line_end, scalar::first_non_ascii, scalar::last_blank, scalar::blanks_before,
-                           scalar::last_pair};
+const ScanSet kScalarScans{"scalar", scalar::line_end, scalar::first_non_ascii, scalar::blanks_before, scalar::last_pair};
 
 } // namespace brimwold::byte_scans

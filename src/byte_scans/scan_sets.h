@@ -1,6 +1,6 @@
 #pragma once
 
-// The sets built into this program, for chosen_scans.cpp.
+// The sets built into this program, and which can be.
 
 #include "byte_scans.h"
 

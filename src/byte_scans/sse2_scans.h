@@ -4,8 +4,9 @@
 // bytes of the AVX2 set. Every x86-64 processor has SSE2.
 
 #include "scalar_scans.h"
+#include "scan_sets.h"
 
-#if defined(__x86_64__) || defined(_M_X64)
+#if BRIMWOLD_SCANS_SSE2
 #include <bit>
 #include <emmintrin.h>
 

@@ -37,7 +37,7 @@ bool is_blank_line(std::string_view line) noexcept
     return std::all_of(line.begin(), line.end(), [](char c) { return c == ' ' || c == '\t'; });
 }
 
-bool is_digit(char c) noexcept { return c >= '0' && c <= '9'; }
+using byte_scans::scalar::is_digit;
 
 bool all_digits(std::string_view text) noexcept { return std::all_of(text.begin(), text.end(), is_digit); }
 

@@ -47,7 +47,6 @@ std::vector<SortKeyColumn> user_list_sort_keys()
     return keys;
 }
 
-
 const QColor kUserStatsCorner(128, 128, 255);
 
 // Column 0 holds the labels, column 1 a hidden copy of them so a copied

@@ -47,6 +47,12 @@ TEST(ByteScans, EverySetFindsWhatTheScalarSetFinds)
 {
     const ScanSet& scalar = scalar_scans();
     const std::vector<std::string> lines = inputs();
+    // The inline scan of a field as short as a speed, which the quick reader calls directly.
+    for (const std::string& line : lines) {
+        for (std::size_t at = 0; at <= line.size(); ++at) {
+            ASSERT_EQ(fast::last_blank(line, at), scalar::last_blank(line, at)) << at << ": " << line;
+        }
+    }
     for (const ScanSet* set : runnable_scan_sets()) {
         SCOPED_TRACE(set->name);
         for (const std::string& line : lines) {
@@ -57,7 +63,6 @@ TEST(ByteScans, EverySetFindsWhatTheScalarSetFinds)
                 ASSERT_EQ(set->line_end(text, at, ascii), scalar.line_end(text, at, expected_ascii)) << at << ": " << line;
                 ASSERT_EQ(ascii, expected_ascii) << at << ": " << line;
                 ASSERT_EQ(set->first_non_ascii(text, at), scalar.first_non_ascii(text, at)) << at << ": " << line;
-                ASSERT_EQ(set->last_blank(text, at), scalar.last_blank(text, at)) << at << ": " << line;
                 ASSERT_EQ(set->blanks_before(text, at), scalar.blanks_before(text, at)) << at << ": " << line;
                 ASSERT_EQ(set->last_pair(text, at, ',', ' '), scalar.last_pair(text, at, ',', ' ')) << at << ": " << line;
                 ASSERT_EQ(set->last_pair(text, at, ' ', '('), scalar.last_pair(text, at, ' ', '(')) << at << ": " << line;
@@ -78,9 +83,9 @@ TEST(ByteScans, TheScalarSetScansByteByByte)
     EXPECT_EQ(scalar.line_end("abc", 0, ascii), 3u);
     EXPECT_EQ(scalar.first_non_ascii("ab\xE9" "c", 0), 2u);
     EXPECT_EQ(scalar.first_non_ascii("abc", 1), 3u);
-    EXPECT_EQ(scalar.last_blank("a b c", 5), 3u);
-    EXPECT_EQ(scalar.last_blank("a b c", 3), 1u);
-    EXPECT_EQ(scalar.last_blank("abc", 3), std::string_view::npos);
+    EXPECT_EQ(scalar::last_blank("a b c", 5), 3u);
+    EXPECT_EQ(scalar::last_blank("a b c", 3), 1u);
+    EXPECT_EQ(scalar::last_blank("abc", 3), std::string_view::npos);
     EXPECT_EQ(scalar.blanks_before("a b c", 5), (std::uint64_t{1} << 60) | (std::uint64_t{1} << 62));
     EXPECT_EQ(scalar.blanks_before("a b c", 4), (std::uint64_t{1} << 61) | (std::uint64_t{1} << 63));
     const std::string long_text = " " + std::string(70, 'x') + " ";
