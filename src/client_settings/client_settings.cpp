@@ -56,11 +56,20 @@ std::vector<SettingsFolder> settings_folders(const UserPlaces& places)
     return folders;
 }
 
+// A folder named with a separator at its end (as the clients write LogDirectory:
+// "C:\Users\me\AppData\Local\DC++\Logs\") as without it: Windows finds no such folder.
+std::filesystem::path without_end_separator(const std::filesystem::path& folder)
+{
+    return folder.has_relative_path() && !folder.has_filename() ? folder.parent_path() : folder;
+}
+
 bool same_folder(const std::filesystem::path& a, const std::filesystem::path& b)
 {
+    const std::filesystem::path left = without_end_separator(a.lexically_normal());
+    const std::filesystem::path right = without_end_separator(b.lexically_normal());
     std::error_code ec;
-    if (std::filesystem::equivalent(a, b, ec)) return true;
-    return a.lexically_normal().native() == b.lexically_normal().native();
+    if (std::filesystem::equivalent(left, right, ec)) return true;
+    return left.native() == right.native();
 }
 
 } // namespace

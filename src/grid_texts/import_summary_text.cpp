@@ -21,12 +21,15 @@ QString file_name(const std::filesystem::path& path)
     return shown_name({reinterpret_cast<const char*>(name.data()), name.size()});
 }
 
-// A settings file's path as its owner knows it: the home folder as "~".
+// A settings file's path as its owner knows it: on Linux the home folder
+// as "~" (Windows users know no such name).
 QString settings_path(const std::filesystem::path& file)
 {
     QString text = QString::fromStdString(path_text(file));
-    const QString home = QDir::toNativeSeparators(QDir::homePath());
-    if (!home.isEmpty() && text.startsWith(home + QDir::separator())) text = u'~' + text.mid(home.size());
+#ifndef _WIN32
+    const QString home = QDir::homePath();
+    if (!home.isEmpty() && text.startsWith(home + u'/')) text = u'~' + text.mid(home.size());
+#endif
     return text;
 }
 

@@ -43,7 +43,15 @@ std::string path_text(const std::filesystem::path& path)
         }
         append_utf8(text, c);
     }
-    return escape_for_display(text);
+    // The separators stay single: no Windows name holds a backslash.
+    std::string shown;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\\', start);
+        shown += escape_for_display(std::string_view(text).substr(start, end - start));
+        if (end == std::string::npos) return shown;
+        shown += '\\';
+        start = end + 1;
+    }
 #else
     const std::u8string text = preferred.u8string();
     return escape_for_display({reinterpret_cast<const char*>(text.data()), text.size()});

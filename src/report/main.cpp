@@ -27,6 +27,9 @@ int main(int argc, char** argv)
     const bool err_is_terminal = _isatty(_fileno(stderr)) != 0;
     // The report is UTF-8 with LF line ends, as on Linux; a console shows it as UTF-8.
     _setmode(_fileno(stdout), _O_BINARY);
+    // The console's own code page comes back at the end: the user's later
+    // commands must not find it changed.
+    const UINT console_code_page = GetConsoleOutputCP();
     SetConsoleOutputCP(CP_UTF8);
 #else
     // The bytes as given: a folder's name need not be text in any encoding.
@@ -35,5 +38,11 @@ int main(int argc, char** argv)
     const bool err_is_terminal = isatty(STDERR_FILENO) == 1;
 #endif
     std::ios::sync_with_stdio(false);
-    return brimwold::run_report(args, std::cout, std::cerr, err_is_terminal);
+    const int status = brimwold::run_report(args, std::cout, std::cerr, err_is_terminal);
+#ifdef _WIN32
+    std::cout.flush();
+    std::cerr.flush();
+    if (console_code_page != 0) SetConsoleOutputCP(console_code_page);
+#endif
+    return status;
 }

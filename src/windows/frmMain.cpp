@@ -202,20 +202,27 @@ void frmMain::build_controls()
 }
 
 // The address may be wider in the system's font than the space it was
-// designed for: widen the label to its text, keep it inside its box, and
-// below the wrapped text beside it.
+// designed for, and the text beside it may wrap to more lines: the text
+// keeps every line, the address goes below it, widened to its text and
+// inside its box, and the box grows downwards when both do not fit in it.
 void frmMain::fit_link_label()
 {
     const int margin = picEmail->frameWidth() + 2;
+    const QRect text = Label2->geometry();
+    const int text_height = Label2->heightForWidth(text.width());
+    if (text_height > text.height()) Label2->resize(text.width(), text_height);
     QRect r = lblemailto->geometry();
     r.setWidth(std::max(r.width(), lblemailto->sizeHint().width()));
     if (r.right() > picEmail->width() - margin) r.moveRight(picEmail->width() - margin);
-    const QRect text = Label2->geometry();
-    const int text_bottom = text.top() + Label2->heightForWidth(text.width());
-    if (r.top() < text_bottom) r.moveTop(text_bottom);
-    // Never past the box's bottom, which would cut the underline.
     r.setHeight(std::max(r.height(), lblemailto->sizeHint().height()));
-    if (r.bottom() > picEmail->height() - margin) r.moveBottom(picEmail->height() - margin);
+    r.moveTop(std::max(r.top(), text.top() + text_height));
+    // Never past the box's bottom, which would cut the underline.
+    if (const int short_by = r.bottom() - (picEmail->height() - margin); short_by > 0) {
+        // The window grows with it, keeping the margin below the box.
+        QWidget* client = centralWidget();
+        client->setFixedHeight(client->height() + short_by);
+        picEmail->resize(picEmail->width(), picEmail->height() + short_by);
+    }
     lblemailto->setGeometry(r);
 }
 

@@ -62,8 +62,14 @@ void frmUserFiles::show_user_files(std::shared_ptr<const clsUserlist> users, con
     populate_file_list(nickname); // first: the list may widen the window
     if (opening) {
         // Over the main window, not where the window manager would drop it.
+        // A window never shown has no frame yet: the main window's frame
+        // stands in for the one it will have.
         const QRect over = main_window_->frameGeometry();
-        move(over.center() - QPoint(frameGeometry().width() / 2, frameGeometry().height() / 2));
+        const QRect inner = main_window_->geometry();
+        const QSize frame = frameGeometry().size() != size()
+                                ? frameGeometry().size()
+                                : size() + QSize(over.width() - inner.width(), over.height() - inner.height());
+        move(over.center() - QPoint(frame.width() / 2, frame.height() / 2));
     }
     show();
     raise();

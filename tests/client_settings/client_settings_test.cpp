@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <fstream>
 #include <functional>
+#include <optional>
 
 #ifndef _WIN32
 #include <sys/stat.h>
@@ -71,6 +74,66 @@ TEST(find_client_log_settings, TheFileOfTheClientThatWroteTheLogs)
     EXPECT_EQ(find_client_log_settings(logs, places).upload_format, "A %[userNI] %[fileSI] %[time]");
     home.write(".dc++/Logs/DCPlusPlus.xml", settings_xml("", "C %[userNI] %[fileSI] %[time]"));
     EXPECT_EQ(find_client_log_settings(logs, places).upload_format, "C %[userNI] %[fileSI] %[time]");
+}
+
+// An environment variable set to a path while the object lives, then put
+// back: on Windows through the wide API, as a path may be in any script.
+class PathVariable {
+public:
+    PathVariable(const char* name, const std::filesystem::path& value) : name_(name)
+    {
+        if (const char* old = std::getenv(name)) old_ = std::string(old);
+#ifdef _WIN32
+        _wputenv_s(std::filesystem::path(name).c_str(), value.c_str());
+#else
+        setenv(name, value.c_str(), 1);
+#endif
+    }
+    PathVariable(const PathVariable&) = delete;
+    PathVariable& operator=(const PathVariable&) = delete;
+    ~PathVariable()
+    {
+#ifdef _WIN32
+        _putenv_s(name_, old_ ? old_->c_str() : "");
+#else
+        if (old_) setenv(name_, old_->c_str(), 1);
+        else unsetenv(name_);
+#endif
+    }
+
+private:
+    const char* name_;
+    std::optional<std::string> old_;
+};
+
+// The user's own places lead to a client's logs and its settings where the
+// client keeps them: on Windows the logs under %LOCALAPPDATA% and the
+// settings under %APPDATA% (named in Cyrillic and CJK under Wine's temp
+// folder), elsewhere in the home folder.
+TEST(this_users_places, LeadToTheClientsLogsAndSettings)
+{
+    const TempFolder user;
+#ifdef _WIN32
+    const std::filesystem::path local = user.path() / "AppData" / "Local";
+    const std::filesystem::path roaming = user.path() / "AppData" / "Roaming";
+    const PathVariable local_app_data("LOCALAPPDATA", local);
+    const PathVariable app_data("APPDATA", roaming);
+    const std::filesystem::path logs = local / "DC++" / "Logs";
+    const std::filesystem::path settings = roaming / "DC++";
+#else
+    const PathVariable home("HOME", user.path());
+    const std::filesystem::path logs = user.path() / ".dc++" / "Logs";
+    const std::filesystem::path settings = user.path() / ".dc++";
+#endif
+    std::filesystem::create_directories(logs);
+    std::filesystem::create_directories(settings);
+    std::ofstream(logs / "Uploads.log", std::ios::binary) << "2004-02-11 08:02: a uploaded to Ann, 1 (1), 1.00 kB/s, 0:00:01\r\n";
+    std::ofstream(settings / "DCPlusPlus.xml", std::ios::binary) << settings_xml("", "X %[userNI] %[fileSI] %[time]");
+
+    const UserPlaces places = this_users_places();
+    const std::vector<std::filesystem::path> found = folders_with_logs(default_log_folders(places));
+    EXPECT_NE(std::find(found.begin(), found.end(), logs), found.end());
+    EXPECT_EQ(find_client_log_settings(logs, places).upload_format, "X %[userNI] %[fileSI] %[time]");
 }
 
 // A settings file in the folder above the logs (a shared one, such as

@@ -92,9 +92,19 @@ LogReadCount in_custom_format(const char* name, std::int64_t records, std::int64
 }
 
 // Which settings file's formats were used, whether they read any line, and
-// which files were passed over and why; the home folder shows as "~".
+// which files were passed over and why; on Linux the home folder shows as
+// "~", on Windows the whole path with single separators.
 TEST(import_summary_text, NamesTheSettingsFileUsedAndThosePassedOver)
 {
+#ifdef _WIN32
+    const std::string home_shown = QDir::toNativeSeparators(QDir::homePath()).toStdString() + "\\";
+    const std::string tmp_shown = "\\tmp\\";
+    const std::string sep = "\\";
+#else
+    const std::string home_shown = "~/";
+    const std::string tmp_shown = "/tmp/";
+    const std::string sep = "/";
+#endif
     const QLocale english(QLocale::English, QLocale::UnitedStates);
     const std::filesystem::path home(QDir::homePath().toStdU16String());
     ImportSummary summary{in_custom_format("Uploads.log", 5, 4), in_custom_format("Downloads.log", 2, 0)};
@@ -103,10 +113,10 @@ TEST(import_summary_text, NamesTheSettingsFileUsedAndThosePassedOver)
                                     {home / ".airdcpp" / "DCPlusPlus.xml", "larger than 16 MiB"}};
     EXPECT_EQ(import_summary_text(summary, english).toStdString(),
               "7 transfers read from Uploads.log and Downloads.log; 0 lines not understood; "
-              "lines read in the custom upload format of ~/.dc++/DCPlusPlus.xml; "
-              "no line matched the custom download format of ~/.dc++/DCPlusPlus.xml; "
-              "/tmp/DCPlusPlus.xml passed over: owned by another user; "
-              "~/.airdcpp/DCPlusPlus.xml passed over: larger than 16 MiB");
+              "lines read in the custom upload format of " + home_shown + ".dc++" + sep + "DCPlusPlus.xml; "
+              "no line matched the custom download format of " + home_shown + ".dc++" + sep + "DCPlusPlus.xml; "
+              + tmp_shown + "DCPlusPlus.xml passed over: owned by another user; "
+              + home_shown + ".airdcpp" + sep + "DCPlusPlus.xml passed over: larger than 16 MiB");
 
     ImportSummary unreadable{log("Uploads.log", 1, 0), {}};
     unreadable.uploads.custom_format_problem = "it is longer than 64 KiB";

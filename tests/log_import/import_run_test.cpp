@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include <optional>
 
 #include <deque>
@@ -382,8 +384,36 @@ TEST(import_logs, PathsInMessagesHaveOneKindOfSeparator)
     const std::filesystem::path mixed = std::filesystem::path("C:/logs") / "sub" / "Uploads.log";
     EXPECT_EQ(path_text(mixed), path_text(std::filesystem::path(mixed).make_preferred()));
 #ifdef _WIN32
-    EXPECT_EQ(path_text(mixed).find('/'), std::string::npos) << path_text(mixed);
+    EXPECT_EQ(path_text(mixed), "C:\\logs\\sub\\Uploads.log"); // single: no Windows name holds a backslash
+#else
+    EXPECT_EQ(path_text(mixed), "C:/logs/sub/Uploads.log");
 #endif
+}
+
+// A log folder whose path is longer than Windows' old limit of 260
+// characters, named in several scripts, is read like any other.
+TEST(import_logs, LongFolderNamesInAnyScript)
+{
+    const TempFolder base;
+    std::filesystem::path folder = base.path();
+    for (const char8_t* part : {u8"Логи пользователя Direct Connect за много лет",
+                             u8"日志 传输记录 上传和下载 每个用户的统计 日志 传输记录",
+                             u8"Ελληνικά αρχεία καταγραφής μεταφορών του πελάτη",
+                             u8"Journaux des transferts de l’année deux mille quatre",
+                             u8"Protokolle der Übertragungen, Jahr für Jahr gesammelt",
+                             u8"the last folder, where the client writes its logs"}) {
+        folder /= std::filesystem::path(part);
+    }
+    ASSERT_GT(folder.native().size(), 260u);
+    std::filesystem::create_directories(folder);
+    std::ofstream(folder / "Uploads.log", std::ios::binary) << kUploads;
+    std::ofstream(folder / "Downloads.log", std::ios::binary) << kDownloads;
+    ImportRun r;
+    EXPECT_EQ(import_logs(folder, r.users, r.prompts, r.summary), LoadOutcome::read);
+    EXPECT_TRUE(r.prompts.shown.empty());
+    EXPECT_EQ(r.summary.uploads.records, 2);
+    EXPECT_EQ(r.summary.downloads.records, 1);
+    EXPECT_EQ(r.users.numUsers(), 2);
 }
 
 } // namespace

@@ -1,14 +1,14 @@
 # Runs brimwold-report as a user would and checks its exit code and output.
 #   cmake -DREPORT=... -DARGS=a|b|c -DEXIT=N [-DSTDOUT=regex] [-DSTDERR=regex]
-#         [-DOUTPUT_FILE=path] -P check_report.cmake
+#         [-DOUTPUT_FILE=path] [-DEMULATOR=wine] -P check_report.cmake
 # ARGS separates arguments with "|" (a ";" would be split by add_test).
 string(REPLACE "|" ";" arguments "${ARGS}")
 if(DEFINED OUTPUT_FILE)
-  execute_process(COMMAND "${REPORT}" ${arguments}
+  execute_process(COMMAND ${EMULATOR} "${REPORT}" ${arguments}
     RESULT_VARIABLE exit_code OUTPUT_FILE "${OUTPUT_FILE}" ERROR_VARIABLE err)
   set(out "")
 else()
-  execute_process(COMMAND "${REPORT}" ${arguments}
+  execute_process(COMMAND ${EMULATOR} "${REPORT}" ${arguments}
     RESULT_VARIABLE exit_code OUTPUT_VARIABLE out ERROR_VARIABLE err)
 endif()
 set(problems "")

@@ -361,7 +361,7 @@ TEST(report, OutputFileIsWrittenWholeOrLeftAsItWas)
     const Result written = report(kEnglish, {folder.path().string(), "--format", "csv", "--output", file});
     EXPECT_EQ(written.code, 0) << written.err;
     EXPECT_TRUE(written.out.empty());
-    std::ifstream in(file, std::ios::binary);
+    std::ifstream in(folder.path() / "report.csv", std::ios::binary); // the path: a name may not be in the ANSI code page
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     EXPECT_EQ(text, report(kEnglish, {folder.path().string(), "--format", "csv"}).out);
 

@@ -162,8 +162,9 @@ private slots:
         w().cmdViewFiles->click();
         frmUserFiles* f = files();
         QVERIFY(QTest::qWaitForWindowExposed(f));
-        const QPoint off = f->frameGeometry().center() - w().frameGeometry().center();
-        QVERIFY2(off.manhattanLength() <= 4, qPrintable(QStringLiteral("%1, %2").arg(off.x()).arg(off.y())));
+        // The frames are known once the windows are shown, not always at once.
+        const auto off = [&] { return f->frameGeometry().center() - w().frameGeometry().center(); };
+        QTRY_VERIFY2(off().manhattanLength() <= 4, qPrintable(QStringLiteral("%1, %2").arg(off().x()).arg(off().y())));
 
         QScrollBar* sideways = f->fgUserFiles->horizontalScrollBar();
         QVERIFY(sideways->maximum() > 0);

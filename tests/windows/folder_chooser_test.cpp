@@ -1,5 +1,6 @@
 #include "log_import/browse_for_folder.h"
 #include "support/temp_folder.h"
+#include "support/typing.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -54,7 +55,7 @@ private slots:
         TempFolder folder;
         std::filesystem::create_directory(folder.path() / "Logs");
         FolderBrowser dialog(nullptr, "t", QString(), {});
-        QTest::keyClicks(dialog.pathEdit(), native(folder.path() / "Log"));
+        brimwold::testing::type_text(dialog.pathEdit(), native(folder.path() / "Log"));
         QCOMPARE(dialog.selectedPath(), native(folder.path())); // the last folder typed in full
         QTest::keyClicks(dialog.pathEdit(), "s");
         QCOMPARE(dialog.selectedPath(), native(folder.path() / "Logs"));
@@ -127,7 +128,7 @@ private slots:
         QCOMPARE(model->index(0, 0, parent).data().toString(), QString(".dc++"));
 
         dialog.pathEdit()->clear();
-        QTest::keyClicks(dialog.pathEdit(), native(folder.path() / ".dc++" / "Logs"));
+        brimwold::testing::type_text(dialog.pathEdit(), native(folder.path() / ".dc++" / "Logs"));
         QCOMPARE(dialog.selectedPath(), native(folder.path() / ".dc++" / "Logs"));
     }
 
@@ -149,12 +150,12 @@ private slots:
         bool stayed_open = false;
         whenOpen([&](FolderBrowser* d) {
             d->pathEdit()->clear();
-            QTest::keyClicks(d->pathEdit(), native(folder.path() / "logs-tday"));
+            brimwold::testing::type_text(d->pathEdit(), native(folder.path() / "logs-tday"));
             QTest::keyClick(d->pathEdit(), Qt::Key_Return);
             stayed_open = d->isVisible();
             status = d->statusText();
             d->pathEdit()->clear();
-            QTest::keyClicks(d->pathEdit(), native(folder.path() / "logs-today"));
+            brimwold::testing::type_text(d->pathEdit(), native(folder.path() / "logs-today"));
             QTest::keyClick(d->pathEdit(), Qt::Key_Return);
         });
         QCOMPARE(brimwold::browse_for_folder(nullptr, "t", logs).folder, native(folder.path() / "logs-today"));

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QFile>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QProgressDialog>
@@ -123,8 +124,11 @@ private slots:
         QCOMPARE(w.Label2->text(), QString("I can't find anything to do with this space, maybe...nah, or...nah, oh it "
                                            "looks like I have run out."));
 
-        // Positions and sizes in twips, at the screen's resolution.
-        QCOMPARE(w.centralWidget()->size(), QSize(pixels(10200, &w), pixels(7110, &w)));
+        // Positions and sizes in twips, at the screen's resolution; taller
+        // only by what the box of the address grew for its text.
+        const int box_grown = w.picEmail->height() - pixels(855, &w);
+        QVERIFY(box_grown >= 0);
+        QCOMPARE(w.centralWidget()->size(), QSize(pixels(10200, &w), pixels(7110, &w) + box_grown));
         QCOMPARE(w.frmUL->geometry(), QRect(pixels(120, &w), pixels(120, &w), pixels(4935, &w), pixels(6855, &w)));
         QCOMPARE(w.fgUserStats->geometry(), QRect(pixels(120, &w), pixels(240, &w), pixels(4575, &w), pixels(2295, &w)));
         QCOMPARE(w.cmdQuit->geometry(), QRect(pixels(5280, &w), pixels(6600, &w), pixels(1335, &w), pixels(375, &w)));
@@ -437,12 +441,14 @@ private slots:
                                       "2004-02-11 08:02: b uploaded to Ann, 1 (1), 1.00 kB/s, 0:00:01, SHORTHASH",
                                       "2004-02-11 08:02: c uploaded to Ann, 1 (1), 1.00 kB/s, 0:00:01",
                                   }));
-        logs.write("UPLOADS.LOG", "an old copy, passed over\r\n");
+        // Where two spellings are one file (Windows), there is no other to pass over.
+        const bool one_spelling = brimwold::testing::names_ignore_case(logs.path());
+        if (!one_spelling) logs.write("UPLOADS.LOG", "an old copy, passed over\r\n");
         ScriptedMainWindow s(QString::fromStdString(logs.path().string()));
         QVERIFY(s.show_and_generate());
         QCOMPARE(s.window.lblImportSummary->text(),
-                 QString("5 transfers read from uploads.log and Downloads.log; 2 lines not understood; "
-                         "read uploads.log, not UPLOADS.LOG"));
+                 QString("5 transfers read from uploads.log and Downloads.log; 2 lines not understood")
+                     + (one_spelling ? "" : "; read uploads.log, not UPLOADS.LOG"));
         QVERIFY(s.window.lblImportSummary->isVisible());
         QVERIFY(s.window.lblImportSummary->mapTo(&s.window, QPoint()).y() > s.window.cmdQuit->mapTo(&s.window, QPoint()).y());
     }
@@ -670,6 +676,38 @@ private slots:
         QCOMPARE(w.fgUserStats->TextMatrix(0, 0), QString("Cy"));
     }
 
+    // The cells of the three grids on the example logs, read back from the
+    // grids and held to files made once on Linux: the Windows build, run
+    // under Wine, shows the same, cell for cell.
+    void theExampleLogsShowTheseCells_data()
+    {
+        QTest::addColumn<QString>("logs");
+        for (const char* logs : {"logs", "logs-today", "logs-languages"}) QTest::newRow(logs) << QString::fromLatin1(logs);
+    }
+    void theExampleLogsShowTheseCells()
+    {
+        QFETCH(QString, logs);
+        ScriptedMainWindow s(QString::fromUtf8(BRIMWOLD_EXAMPLES "/") + logs);
+        frmMain& w = s.window;
+        QVERIFY(s.show_and_generate());
+        QString cells;
+        for (const FlexGrid* grid : {w.fgUsers, w.fgUserStats, w.fgTotalStats}) {
+            cells += grid->objectName() + u'\n';
+            for (int r = 0; r < grid->Rows(); ++r) {
+                QStringList row;
+                for (int c = 0; c < grid->Cols(); ++c) {
+                    if (!grid->isColumnHidden(c)) row << grid->TextMatrix(r, c);
+                }
+                cells += row.join(u'\t') + u'\n';
+            }
+        }
+        QFile expected(QStringLiteral(BRIMWOLD_TEST_DATA "/windows/cells/%1.tsv").arg(logs));
+        QVERIFY2(expected.open(QIODevice::ReadOnly), qPrintable(expected.fileName()));
+        const QString wanted = QString::fromUtf8(expected.readAll());
+        if (cells != wanted) qInfo().noquote() << cells;
+        QCOMPARE(cells.split(u'\n'), wanted.split(u'\n'));
+    }
+
     // Every figure, date, time and duration fits its cell, on the examples
     // and on values of fourteen characters; the fixed texts fit at the font
     // size chosen; the grids stay inside their frames and the window.
@@ -745,7 +783,9 @@ private slots:
         QCOMPARE(w.fgUserStats->columnWidth(2), w.fgTotalStats->columnWidth(2));
     }
 
-    // The address stays inside its box, whole, underline and all.
+    // The address stays inside its box, whole, underline and all, below the
+    // text beside it, which keeps every line; where the system's font wraps
+    // the text to more lines than designed (Wine's does), the box grows.
     void mailAddressStaysInsideItsBox()
     {
         frmMain w;
@@ -756,7 +796,13 @@ private slots:
                  qPrintable(QStringLiteral("%1 %2").arg(w.lblemailto->geometry().bottom()).arg(inside.bottom())));
         QVERIFY(w.lblemailto->height() >= w.lblemailto->sizeHint().height());
         QVERIFY(w.lblemailto->width() >= w.lblemailto->sizeHint().width());
-        QVERIFY(w.lblemailto->geometry().top() >= w.Label2->geometry().top() + w.Label2->heightForWidth(w.Label2->width()));
+        const int text_height = w.Label2->heightForWidth(w.Label2->width());
+        QVERIFY(w.Label2->height() >= text_height);
+        QVERIFY2(w.lblemailto->geometry().top() >= w.Label2->geometry().top() + text_height,
+                 qPrintable(QStringLiteral("address at %1, text to %2")
+                                .arg(w.lblemailto->geometry().top())
+                                .arg(w.Label2->geometry().top() + text_height)));
+        QVERIFY(w.picEmail->geometry().bottom() < w.centralWidget()->height());
     }
 
     // A right click in the grey area below the rows sorts by the column above

@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QScreen>
+#include <QDir>
 #include <QTest>
 #include <QTimer>
 
@@ -99,7 +100,8 @@ private slots:
     {
         brimwold::testing::TempFolder logs;
         const auto log = logs.write("Uploads.log", "x");
-        const QString folder = QString::fromStdString(logs.path().string());
+        // Qt's separators, as Qt names the folder of a file.
+        const QString folder = QDir::fromNativeSeparators(QString::fromStdString(logs.path().string()));
         const QString file = QString::fromStdString(log.string());
         const brimwold::ParsedStart both = brimwold::parse_start_arguments({"--codepage", "1254", file});
         QVERIFY(both.arguments);
