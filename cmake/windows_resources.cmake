@@ -1,5 +1,5 @@
-# Gives a Windows executable its version information, and an icon when one
-# is named: brimwold_windows_resources(TARGET "Description" [ICON file.ico]).
+# Gives a Windows executable its version information and manifest, and an
+# icon when one is named: brimwold_windows_resources(TARGET "Description" [ICON file.ico]).
 # Nothing on other systems.
 function(brimwold_windows_resources target description)
   if(NOT WIN32)
@@ -13,6 +13,9 @@ function(brimwold_windows_resources target description)
     file(TO_CMAKE_PATH "${RES_ICON}" icon)
     set(RC_ICON "1 ICON \"${icon}\"")
   endif()
+  set(manifest ${CMAKE_CURRENT_BINARY_DIR}/${target}.manifest)
+  configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/brimwold.manifest ${manifest} @ONLY)
+  set(RC_MANIFEST "1 24 \"${manifest}\"")
   set(rc ${CMAKE_CURRENT_BINARY_DIR}/${target}.rc)
   configure_file(${PROJECT_SOURCE_DIR}/packaging/windows/version.rc.in ${rc} @ONLY)
   target_sources(${target} PRIVATE ${rc})
