@@ -4,14 +4,18 @@
 #include "windows/history/HistoryChart.h"
 #include "windows/grid/FlexGrid.h"
 #include "windows/history/frmHistory.h"
+#include "windows/history/history_rows.h"
 
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QFile>
+#include <QApplication>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStandardItemModel>
@@ -169,6 +173,73 @@ private slots:
         QCOMPARE(column(*h()->usersModel, 0), QStringList({"Bob", "Ann"}));
         QCOMPARE(column(*h()->usersModel, 1), QStringList({"1.00", "5.00"}));
         QCOMPARE(h()->lblStatus->text(), QString("Showing 2 of 2 users and 2 of 2 files. 0 lines not understood in the whole load."));
+    }
+
+    void typedDatesAreTakenWholeOrMarked()
+    {
+        QVERIFY(main_->show_and_generate());
+        openHistory();
+        QLineEdit* from = h()->dtpFrom->lineEdit();
+        struct Case {
+            QString typed;
+            QString shown; // after Enter
+            bool readable;
+            QString from; // the period's first day
+            QStringList users;
+        };
+        const QList<Case> cases = {
+            {"2024-03-01", "2024-03-01", true, "2024-03-01", {"Bob", "Ann", "Cleo", "Dave"}},
+            {"2023-07-01", "2023-07-01", true, "2023-07-01", {"Bob", "Ann", "Cleo", "Dave"}},
+            {"20240601", "2024-06-01", true, "2024-06-01", {"Ann", "Cleo", "Dave"}},
+            {"2010/6/5", "2010-06-05", true, "2010-06-05", {"Eve", "Bob", "Ann", "Cleo", "Dave"}},
+            // No date: kept as typed, marked, and the period stays.
+            {"2024-02-31", "2024-02-31", false, "2010-06-05", {"Eve", "Bob", "Ann", "Cleo", "Dave"}},
+            {"next week", "next week", false, "2010-06-05", {"Eve", "Bob", "Ann", "Cleo", "Dave"}},
+            {" 2024-06-25 ", "2024-06-25", true, "2024-06-25", {"Ann", "Cleo", "Dave"}},
+        };
+        for (const Case& c : cases) {
+            from->setFocus();
+            QTest::keyClick(from, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(from, c.typed);
+            QTest::keyClick(from, Qt::Key_Return);
+            QCOMPARE(from->text(), c.shown);
+            QCOMPARE(h()->dtpFrom->isReadable(), c.readable);
+            QCOMPARE(from->toolTip().isEmpty(), c.readable);
+            QCOMPARE(qdate_of(h()->period().first).toString(Qt::ISODate), c.from);
+            QCOMPARE(column(*h()->usersModel, 0), c.users);
+            QCOMPARE(h()->cboPeriod->currentIndex(), frmHistory::kCustomPeriod);
+        }
+        // A date typed and left by Tab is taken too; Up and Down step a day.
+        QTest::keyClick(from, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(from, QStringLiteral("2024-06-02"));
+        QTest::keyClick(from, Qt::Key_Tab);
+        QCOMPARE(h()->dtpFrom->date(), QDate(2024, 6, 2));
+        from->setFocus();
+        QTest::keyClick(from, Qt::Key_Down);
+        QCOMPARE(from->text(), QString("2024-06-01"));
+        QCOMPARE(column(*h()->usersModel, 0), QStringList({"Ann", "Cleo", "Dave"}));
+    }
+
+    void theCalendarPicksADate()
+    {
+        QVERIFY(main_->show_and_generate());
+        openHistory();
+        h()->dtpTo->lineEdit()->setFocus();
+        QTest::keyClick(h()->dtpTo->lineEdit(), Qt::Key_Down, Qt::AltModifier);
+        QCalendarWidget* calendar = h()->dtpTo->calendar();
+        QTRY_VERIFY_WITH_TIMEOUT(calendar->isVisible(), 5000);
+        QCOMPARE(calendar->selectedDate(), QDate(2024, 6, 30));
+        QTRY_VERIFY_WITH_TIMEOUT(calendar->isAncestorOf(QApplication::focusWidget()), 5000);
+        QWidget* days = QApplication::focusWidget();
+        for (int month = 0; month < 5; ++month) QTest::keyClick(days, Qt::Key_PageUp);
+        QCOMPARE(calendar->selectedDate(), QDate(2024, 1, 29));
+        QTest::keyClick(days, Qt::Key_Right);
+        QTest::keyClick(days, Qt::Key_Right);
+        QCOMPARE(calendar->selectedDate(), QDate(2024, 1, 31));
+        QTest::keyClick(days, Qt::Key_Return);
+        QTRY_VERIFY_WITH_TIMEOUT(!calendar->isVisible(), 5000);
+        QCOMPARE(h()->dtpTo->lineEdit()->text(), QString("2024-01-31"));
+        QCOMPARE(column(*h()->usersModel, 0), QStringList({"Eve", "Bob", "Ann"}));
     }
 
     void theTablesShowThePeriodsFigures()

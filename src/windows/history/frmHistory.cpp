@@ -123,12 +123,8 @@ void frmHistory::build_controls()
     cboPeriod = new QComboBox(this);
     cboPeriod->addItems({QStringLiteral("All"), QStringLiteral("This year"), QStringLiteral("Last 12 months"),
                          QStringLiteral("Last 30 days"), QStringLiteral("Last 7 days"), QStringLiteral("Dates below")});
-    dtpFrom = new QDateEdit(this);
-    dtpTo = new QDateEdit(this);
-    for (QDateEdit* picker : {dtpFrom, dtpTo}) {
-        picker->setCalendarPopup(true);
-        picker->setDisplayFormat(QStringLiteral("yyyy-MM-dd"));
-    }
+    dtpFrom = new DateField(this);
+    dtpTo = new DateField(this);
     cmdBack = new QPushButton(QStringLiteral("Back"), this);
     cmdBack->setToolTip(QStringLiteral("Return to the period before the last click on a bar"));
     cmdBack->setEnabled(false);
@@ -210,8 +206,8 @@ void frmHistory::build_controls()
     mnuWhoTookFile = mnuFiles->addAction(QStringLiteral("Who took this file"));
 
     connect(cboPeriod, &QComboBox::activated, this, &frmHistory::cboPeriod_Change);
-    connect(dtpFrom, &QDateEdit::dateChanged, this, &frmHistory::dtp_Change);
-    connect(dtpTo, &QDateEdit::dateChanged, this, &frmHistory::dtp_Change);
+    connect(dtpFrom, &DateField::dateChanged, this, &frmHistory::dtp_Change);
+    connect(dtpTo, &DateField::dateChanged, this, &frmHistory::dtp_Change);
     connect(cmdBack, &QPushButton::clicked, this, &frmHistory::cmdBack_Click);
     connect(cboStep, &QComboBox::activated, this, &frmHistory::cboStep_Change);
     connect(chart, &HistoryChart::barClicked, this, &frmHistory::chart_BarClick);

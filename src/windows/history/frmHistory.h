@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DateField.h"
 #include "HistoryTableModel.h"
 #include "name_search.h"
 #include "history/transfer_history.h"
@@ -7,7 +8,6 @@
 #include "table_export.h"
 
 #include <QComboBox>
-#include <QDateEdit>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -50,8 +50,8 @@ public:
 
     // Controls.
     QComboBox* cboPeriod;
-    QDateEdit* dtpFrom;
-    QDateEdit* dtpTo;
+    DateField* dtpFrom;
+    DateField* dtpTo;
     QPushButton* cmdBack;
     QLabel* lblPeriod;
     QComboBox* cboStep;
