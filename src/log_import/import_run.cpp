@@ -82,6 +82,11 @@ ImportMessage cannot_read_message(const std::filesystem::path& log, std::string_
             "The log " + path_text(log) + " could not be read:\n" + std::string(reason)};
 }
 
+ImportMessage no_such_folder_message(const std::filesystem::path& folder)
+{
+    return {ImportBox::no_such_folder, "Folder Not Found", path_text(folder) + ": no such folder"};
+}
+
 namespace {
 
 constexpr std::string_view kUtf8ByteOrderMark = "\xEF\xBB\xBF";

@@ -16,7 +16,7 @@
 namespace brimwold {
 
 // The message boxes an import run may show.
-enum class ImportBox { uploads_missing, downloads_missing, no_logs, cannot_read };
+enum class ImportBox { uploads_missing, downloads_missing, no_logs, cannot_read, no_such_folder };
 
 struct ImportMessage {
     ImportBox box;
@@ -31,6 +31,8 @@ ImportMessage uploads_missing_message();
 ImportMessage downloads_missing_message();
 ImportMessage no_logs_message();
 ImportMessage cannot_read_message(const std::filesystem::path& log, std::string_view reason);
+// A folder named at start that is not there.
+ImportMessage no_such_folder_message(const std::filesystem::path& folder);
 
 // The reason given when the records no longer fit in memory.
 inline constexpr std::string_view kOutOfMemoryReason = "not enough memory";

@@ -47,6 +47,8 @@ void frmSplash::showEvent(QShowEvent* event)
 
 void frmSplash::Timer1_Timer()
 {
+    // Gone before the main window loads anything or asks a question.
+    hide();
     show_main_window_();
     close();
 }

@@ -4,6 +4,7 @@
 #include "windows/frmMain.h"
 
 #include <QApplication>
+#include <QTimer>
 
 #include <cstring>
 #include <iostream>
@@ -52,7 +53,10 @@ int main(int argc, char** argv)
         main_window = std::make_unique<brimwold::frmMain>();
         main_window->setCodePage(start.code_page);
         main_window->show();
-        if (!start.folder.isEmpty()) main_window->openFolder(start.folder);
+        // After the splash has closed.
+        if (!start.folder.isEmpty()) {
+            QTimer::singleShot(0, main_window.get(), [&main_window, start] { main_window->openFolder(start.folder); });
+        }
     });
     splash->show();
     return QApplication::exec();

@@ -304,7 +304,11 @@ void frmMain::closeEvent(QCloseEvent* event)
 void frmMain::cmdGenerate_Click()
 {
     // One load per window, and one folder per run of it.
-    if (data_loaded_ || load_) return;
+    if (data_loaded_) {
+        say_one_folder_per_window();
+        return;
+    }
+    if (load_) return;
     userlist_ = std::make_unique<clsUserlist>();
     const ChosenFolder chosen = choose_folder_(this, QStringLiteral("Locate DC++ Log Files"), QString());
     if (chosen.folder.isEmpty()) return;
@@ -316,9 +320,22 @@ void frmMain::cmdGenerate_Click()
 
 void frmMain::openFolder(const QString& folder)
 {
-    if (data_loaded_ || load_) return;
+    if (data_loaded_) {
+        say_one_folder_per_window();
+        return;
+    }
+    if (load_) return;
+    if (!QFileInfo(folder).isDir()) {
+        make_prompts_(this)->show_error(no_such_folder_message(std::filesystem::path(folder.toStdU16String())));
+        return;
+    }
     userlist_ = std::make_unique<clsUserlist>();
     load_chosen_folder(folder);
+}
+
+void frmMain::say_one_folder_per_window()
+{
+    statusBar()->showMessage(tr("This window has read its folder. File > New Window opens another."), 15000);
 }
 
 void frmMain::load_chosen_folder(const QString& folder)
@@ -538,14 +555,19 @@ void frmMain::mnuNewWindow_Click() { launch_window_(QCoreApplication::applicatio
 
 void frmMain::dragEnterEvent(QDragEnterEvent* event)
 {
-    if (!data_loaded_ && !load_ && !dropped_folder(event->mimeData()).isEmpty()) event->acceptProposedAction();
+    // Taken after a load too, to say why it loads nothing.
+    if (!load_ && !dropped_folder(event->mimeData()).isEmpty()) event->acceptProposedAction();
 }
 
 void frmMain::dropEvent(QDropEvent* event)
 {
     const QString folder = dropped_folder(event->mimeData());
-    if (folder.isEmpty() || data_loaded_ || load_) return;
+    if (folder.isEmpty() || load_) return;
     event->acceptProposedAction();
+    if (data_loaded_) {
+        say_one_folder_per_window();
+        return;
+    }
     // The drop is over before the load asks anything.
     QTimer::singleShot(0, this, [this, folder] { openFolder(folder); });
 }

@@ -140,6 +140,8 @@ protected:
 private:
     void build_controls();
     void load_chosen_folder(const QString& folder);
+    // In the status line: Generate and drops load nothing once a folder is read.
+    void say_one_folder_per_window();
     void build_menus();
     void fit_link_label();
     void init_grids();

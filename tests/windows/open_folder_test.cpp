@@ -5,6 +5,7 @@
 #include <QDropEvent>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QTest>
 #include <QUrl>
 
@@ -67,11 +68,41 @@ private slots:
         QCOMPARE(opened.window.lblImportSummary->text(), generated.window.lblImportSummary->text());
         QVERIFY(opened.window.mnuHistory->isEnabled());
 
-        // One folder per run: neither Generate nor another folder changes it.
-        opened.window.openFolder(QStringLiteral("/nowhere"));
+        // One folder per run: neither Generate nor another folder changes
+        // it, and the status line says why.
+        const QString one_folder("This window has read its folder. File > New Window opens another.");
+        QVERIFY(opened.window.statusBar()->currentMessage().isEmpty());
         opened.window.cmdGenerate_Click();
+        QCOMPARE(opened.window.statusBar()->currentMessage(), one_folder);
+        opened.window.statusBar()->clearMessage();
+        opened.window.openFolder(QStringLiteral("/nowhere"));
+        QCOMPARE(opened.window.statusBar()->currentMessage(), one_folder);
         QCOMPARE(opened.chooser_calls, 0);
+        QVERIFY(opened.prompts.shown.empty());
         QCOMPARE(opened.window.fgUsers->Rows(), generated.window.fgUsers->Rows());
+    }
+
+    // A folder given at start that is not there is named as such, and
+    // neither log is asked about; one that holds neither log asks as
+    // Generate does.
+    void aFolderGivenAtStartThatIsNotThereSaysSo()
+    {
+        ScriptedMainWindow s;
+        s.window.show();
+        const QString missing = folder_ + QStringLiteral("/no such folder");
+        s.window.openFolder(missing);
+        QCOMPARE(s.prompts.boxes(), std::vector<ImportBox>({ImportBox::no_such_folder}));
+        QCOMPARE(QString::fromStdString(s.prompts.shown[0].text), missing + QStringLiteral(": no such folder"));
+        QCOMPARE(QString::fromUtf8(s.prompts.shown[0].title.data(), qsizetype(s.prompts.shown[0].title.size())),
+                 QString("Folder Not Found"));
+        QVERIFY(!s.window.data_loaded());
+
+        TempFolder empty;
+        ScriptedMainWindow asked({}, {true});
+        asked.window.show();
+        asked.window.openFolder(QString::fromStdString(empty.path().string()));
+        QCOMPARE(asked.prompts.boxes(), std::vector<ImportBox>({ImportBox::uploads_missing, ImportBox::no_logs}));
+        QVERIFY(!asked.window.data_loaded());
     }
 
     void aFolderWithoutItsDownloadsAsksAsGenerateDoes()
@@ -100,7 +131,15 @@ private slots:
         QVERIFY(drop_on(s.window, {folder_}));
         QTRY_VERIFY_WITH_TIMEOUT(s.window.data_loaded(), 10000);
         QCOMPARE(s.window.fgUsers->Rows(), 4);
-        QVERIFY(!drop_on(s.window, {folder_}));
+        // Taken after the load only to say that it loads nothing.
+        TempFolder other;
+        write_three_user_logs(other, true, false);
+        QVERIFY(drop_on(s.window, {QString::fromStdString(other.path().string())}));
+        QCOMPARE(s.window.statusBar()->currentMessage(),
+                 QString("This window has read its folder. File > New Window opens another."));
+        QCoreApplication::processEvents();
+        QVERIFY(s.prompts.shown.empty());
+        QCOMPARE(s.window.fgUsers->Rows(), 4);
     }
 
     void newWindowStartsAnotherInstance()

@@ -17,7 +17,13 @@ private slots:
     void splashIsCentredAndOpensTheMainWindowOnce()
     {
         int opened = 0;
-        QPointer<frmSplash> splash = new frmSplash([&] { ++opened; });
+        bool splash_shown_then = true;
+        QPointer<frmSplash> splash;
+        // The main window loads a folder given at start: the splash is gone by then.
+        splash = new frmSplash([&] {
+            ++opened;
+            splash_shown_then = splash->isVisible();
+        });
         splash->show();
         QVERIFY(QTest::qWaitForWindowExposed(splash));
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -34,6 +40,7 @@ private slots:
         QVERIFY(splash);
         QTRY_VERIFY_WITH_TIMEOUT(splash.isNull(), 5000);
         QCOMPARE(opened, 1);
+        QVERIFY(!splash_shown_then);
     }
 
     void aTypedCharacterEndsTheProgram_data()
