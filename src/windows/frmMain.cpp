@@ -233,6 +233,7 @@ void frmMain::build_menus()
     mnuNewWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(mnuNewWindow, &QAction::triggered, this, &frmMain::mnuNewWindow_Click);
     mnuExit = File->addAction(QStringLiteral("E&xit"));
+    mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
     View = menuBar()->addMenu(QStringLiteral("&View"));
     mnuHistory = View->addAction(QStringLiteral("&History..."));
     mnuHistory->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
@@ -594,9 +595,15 @@ void frmMain::Hyperlink_Click()
     QDesktopServices::openUrl(QUrl(QStringLiteral("mailto:") + QString::fromLatin1(kAuthorMailAddress)));
 }
 
-void frmMain::fgUsers_MouseDown(int button, int, int, int) { open_menu_on_right_button(mnuPopup, button); }
-void frmMain::fgUserStats_MouseDown(int button, int, int, int) { open_menu_on_right_button(mnuUserStats, button); }
-void frmMain::fgTotalStats_MouseDown(int button, int, int, int) { open_menu_on_right_button(mnuTotalStats, button); }
+void frmMain::fgUsers_MouseDown(int button, int, int x, int y) { open_menu_on_right_button(mnuPopup, button, *fgUsers, x, y); }
+void frmMain::fgUserStats_MouseDown(int button, int, int x, int y)
+{
+    open_menu_on_right_button(mnuUserStats, button, *fgUserStats, x, y);
+}
+void frmMain::fgTotalStats_MouseDown(int button, int, int x, int y)
+{
+    open_menu_on_right_button(mnuTotalStats, button, *fgTotalStats, x, y);
+}
 
 void frmMain::mnuCopy_Click() { copy_selection(*fgUsers); }
 void frmMain::mnuCopyUserStats_Click() { copy_selection(*fgUserStats); }

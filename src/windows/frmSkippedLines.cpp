@@ -40,6 +40,7 @@ frmSkippedLines::frmSkippedLines(QWidget* main_window) : QWidget(main_window, Qt
         fgSkipped->setCellBold(0, c, true);
     }
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    add_close_keys(this, [this] { close(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblSummary);
@@ -91,6 +92,9 @@ void frmSkippedLines::show_skipped_lines(const ImportSummary& summary)
     activateWindow();
 }
 
-void frmSkippedLines::fgSkipped_MouseDown(int button, int, int, int) { open_menu_on_right_button(mnuSkipped, button); }
+void frmSkippedLines::fgSkipped_MouseDown(int button, int, int x, int y)
+{
+    open_menu_on_right_button(mnuSkipped, button, *fgSkipped, x, y);
+}
 
 } // namespace brimwold

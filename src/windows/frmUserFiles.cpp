@@ -41,6 +41,8 @@ frmUserFiles::frmUserFiles(QWidget* main_window) : QWidget(main_window, Qt::Wind
     mnuSortAsc = mnuFilesCopy->addAction(QStringLiteral("Sort Ascending"));
     mnuSortDes = mnuFilesCopy->addAction(QStringLiteral("Sort Descending"));
 
+    add_close_keys(this, [this] { cmdReturn_Click(); });
+
     for (QWidget* part : std::initializer_list<QWidget*>{this, frmFileList, fgUserFiles, cmbUlOrDL}) {
         designed_.push_back(part->geometry());
     }
@@ -60,17 +62,8 @@ void frmUserFiles::show_user_files(std::shared_ptr<const clsUserlist> users, con
     setWindowTitle(grid_texts::shown_name(nickname.toStdString()) + QStringLiteral("'s File List"));
     const bool opening = !isVisible();
     populate_file_list(nickname); // first: the list may widen the window
-    if (opening) {
-        // Over the main window, not where the window manager would drop it.
-        // A window never shown has no frame yet: the main window's frame
-        // stands in for the one it will have.
-        const QRect over = main_window_->frameGeometry();
-        const QRect inner = main_window_->geometry();
-        const QSize frame = frameGeometry().size() != size()
-                                ? frameGeometry().size()
-                                : size() + QSize(over.width() - inner.width(), over.height() - inner.height());
-        move(over.center() - QPoint(frame.width() / 2, frame.height() / 2));
-    }
+    // Over the main window, not where the window manager would drop it.
+    if (opening) place_over(this, main_window_, size());
     show();
     raise();
     activateWindow();
@@ -144,9 +137,9 @@ void frmUserFiles::cmdReturn_Click()
     main_window_->activateWindow();
 }
 
-void frmUserFiles::fgUserFiles_MouseDown(int button, int, int, int)
+void frmUserFiles::fgUserFiles_MouseDown(int button, int, int x, int y)
 {
-    open_menu_on_right_button(mnuFilesCopy, button);
+    open_menu_on_right_button(mnuFilesCopy, button, *fgUserFiles, x, y);
 }
 
 void frmUserFiles::mnuCopy_Click() { copy_selection(*fgUserFiles); }

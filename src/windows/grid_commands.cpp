@@ -6,9 +6,9 @@
 
 namespace brimwold {
 
-void open_menu_on_right_button(QMenu* menu, int button)
+void open_menu_on_right_button(QMenu* menu, int button, const FlexGrid& grid, int x, int y)
 {
-    if (button == 2) menu->popup(QCursor::pos());
+    if (button == 2) menu->popup(grid.viewport()->mapToGlobal(QPoint(x, y)));
 }
 
 void sort_by_clicked_column(FlexGrid& grid, bool ascending, const std::vector<SortKeyColumn>& keys)

@@ -10,8 +10,9 @@
 
 namespace brimwold {
 
-// Opens a grid's pop-up menu at the pointer when `button` is the right one (2).
-void open_menu_on_right_button(QMenu* menu, int button);
+// Opens a grid's pop-up menu at (x, y) of its viewport, where its MouseDown
+// said, when `button` is the right one (2).
+void open_menu_on_right_button(QMenu* menu, int button, const FlexGrid& grid, int x, int y);
 
 // A shown column whose rows a sort orders by a hidden key column instead.
 struct SortKeyColumn {

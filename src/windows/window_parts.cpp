@@ -4,10 +4,12 @@
 #include "grid_texts/grid_texts.h"
 #include "twips.h"
 
+#include <QAction>
 #include <QApplication>
 #include <algorithm>
 
 #include <QGuiApplication>
+#include <QScreen>
 
 namespace brimwold {
 
@@ -102,5 +104,53 @@ void set_grid_colours(FlexGrid* grid)
 ScopedCursor::ScopedCursor(Qt::CursorShape shape) { QGuiApplication::setOverrideCursor(shape); }
 
 ScopedCursor::~ScopedCursor() { QGuiApplication::restoreOverrideCursor(); }
+
+} // namespace brimwold
+
+namespace brimwold {
+
+QRect fit_inside(QRect wanted, const QRect& area)
+{
+    wanted.setWidth(std::min(wanted.width(), area.width()));
+    wanted.setHeight(std::min(wanted.height(), area.height()));
+    if (wanted.right() > area.right()) wanted.moveRight(area.right());
+    if (wanted.bottom() > area.bottom()) wanted.moveBottom(area.bottom());
+    if (wanted.left() < area.left()) wanted.moveLeft(area.left());
+    if (wanted.top() < area.top()) wanted.moveTop(area.top());
+    return wanted;
+}
+
+QRect available_area_for(const QRect& frame)
+{
+    const QScreen* screen = QGuiApplication::screenAt(frame.center());
+    if (!screen) screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : frame;
+}
+
+void place_over(QWidget* window, const QWidget* over, QSize size)
+{
+    const QRect over_frame = over->frameGeometry();
+    const QSize frame = window->frameGeometry().size() != window->size()
+                            ? window->frameGeometry().size() - window->size()
+                            : over_frame.size() - over->size();
+    QRect wanted(QPoint(), size + frame);
+    wanted.moveCenter(over_frame.center());
+    const QRect fitted = fit_inside(wanted, available_area_for(over_frame));
+    window->resize(fitted.size() - frame);
+    window->move(fitted.topLeft());
+}
+
+void add_close_keys(QWidget* window, std::function<void()> close)
+{
+    auto* action = new QAction(window);
+    QList<QKeySequence> keys{QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_W)};
+    for (const QKeySequence& key : QKeySequence::keyBindings(QKeySequence::Close)) {
+        if (!keys.contains(key)) keys << key;
+    }
+    action->setShortcuts(keys);
+    action->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action, &QAction::triggered, window, std::move(close));
+    window->addAction(action);
+}
 
 } // namespace brimwold

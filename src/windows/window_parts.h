@@ -7,6 +7,8 @@
 #include <QList>
 #include <QString>
 
+#include <functional>
+
 namespace brimwold {
 
 // The look every grid shares once set up.
@@ -42,6 +44,21 @@ QGroupBox* make_frame(QWidget* parent, const QString& title, QRect twips, const 
 // cells in the system's button colours.
 FlexGrid* make_grid(QWidget* parent, const QString& name, int rows, int cols, int fixed_rows, int fixed_cols,
                     QRect twips, const QString& tooltip);
+
+// `wanted` (a window's frame) made to fit inside `area`: smaller when it
+// is larger, then moved in as little as it takes.
+QRect fit_inside(QRect wanted, const QRect& area);
+// The free area (without panels) of the screen that holds most of `frame`.
+QRect available_area_for(const QRect& frame);
+
+// Gives `window` the client size `size` (less when the screen is smaller)
+// and places it centred over `over`, wholly inside the screen. A window
+// never shown has no frame yet: `over`'s stands in for the one it will have.
+void place_over(QWidget* window, const QWidget* over, QSize size);
+
+// Esc, Ctrl+W and the platform's Close keys call `close` while the window
+// is active, as its Close button or title bar would.
+void add_close_keys(QWidget* window, std::function<void()> close);
 
 // Selected cells and text in the colours every grid uses.
 void set_grid_colours(FlexGrid* grid);

@@ -3,6 +3,8 @@
 #include "grid_copy.h"
 #include "windows/twips.h"
 
+#include <QContextMenuEvent>
+#include <QFocusEvent>
 #include <QHeaderView>
 #include <QHelpEvent>
 #include <QToolTip>
@@ -166,6 +168,30 @@ bool FlexGrid::textFits(int row, int col) const
 void FlexGrid::setColElide(int col, bool elide)
 {
     col_elide_.at(static_cast<std::size_t>(col)) = elide;
+    viewport()->update();
+}
+
+void FlexGrid::paintEvent(QPaintEvent* event)
+{
+    QTableView::paintEvent(event);
+    if (!hasFocus()) return;
+    // The cells fill the grid to its edges: the focus shows as a frame over them.
+    QPainter painter(viewport());
+    QPen pen(palette().color(QPalette::Highlight));
+    pen.setWidth(2);
+    painter.setPen(pen);
+    painter.drawRect(viewport()->rect().adjusted(1, 1, -1, -1));
+}
+
+void FlexGrid::focusInEvent(QFocusEvent* event)
+{
+    QTableView::focusInEvent(event);
+    viewport()->update();
+}
+
+void FlexGrid::focusOutEvent(QFocusEvent* event)
+{
+    QTableView::focusOutEvent(event);
     viewport()->update();
 }
 
@@ -385,10 +411,36 @@ void FlexGrid::mouseReleaseEvent(QMouseEvent* event)
 
 void FlexGrid::mouseDoubleClickEvent(QMouseEvent* event) { mousePressEvent(event); }
 
+void FlexGrid::open_menu_at_current_cell(Qt::KeyboardModifiers modifiers)
+{
+    const QModelIndex current = model_->index(row_, col_);
+    scrollTo(current);
+    mouse_row_ = row_;
+    mouse_col_ = col_;
+    const QRect cell = visualRect(current);
+    const QPoint at = cell.isValid() ? QPoint(cell.left() + cell.height() / 2, cell.bottom()) : viewport()->rect().center();
+    emit MouseDown(2, shift_state(modifiers), at.x(), at.y());
+}
+
+void FlexGrid::contextMenuEvent(QContextMenuEvent* event)
+{
+    // The mouse's right button has opened the menu already, on its press.
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        QTableView::contextMenuEvent(event);
+        return;
+    }
+    event->accept();
+    open_menu_at_current_cell(event->modifiers());
+}
+
 void FlexGrid::keyPressEvent(QKeyEvent* event)
 {
     if (event->matches(QKeySequence::Copy)) { // as the menus' Copy does
         copy_selection(*this);
+        return;
+    }
+    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+        open_menu_at_current_cell(event->modifiers() & ~Qt::ShiftModifier);
         return;
     }
     int dr = 0;

@@ -118,6 +118,9 @@ signals:
     // A left click: button pressed and released over the grid.
     void Click();
     // Any mouse button pressed: 1 left, 2 right, 4 middle; shift holds Shift 1, Ctrl 2, Alt 4.
+    // x and y are in the viewport's pixels. The Menu key and Shift+F10 give
+    // a right button at the current cell, which is then the one under the
+    // pointer.
     void MouseDown(int button, int shift, int x, int y);
     // The keyboard moved the current cell (Row, Col).
     void RowColChange();
@@ -128,10 +131,15 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     bool viewportEvent(QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QFont cellFont(int row, int col) const;
+    void open_menu_at_current_cell(Qt::KeyboardModifiers modifiers);
     void trackMouse(const QPoint& pos);
     bool over_cell() const { return mouse_row_ >= 0 && mouse_col_ >= 0; }
     void showSelection();

@@ -12,6 +12,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
+#include <QContextMenuEvent>
 #include <QMessageBox>
 #include <QSplitter>
 #include <QStandardItemModel>
@@ -39,6 +41,35 @@ std::shared_ptr<const TransferHistory> history_of(std::shared_ptr<const clsUserl
     return {held, &held->history};
 }
 
+// The Menu key and Shift+F10 open a table's menu at its current row, as a
+// right click there would.
+class KeyboardMenu final : public QObject {
+public:
+    explicit KeyboardMenu(QTableView* table) : QObject(table), table_(table) { table->installEventFilter(this); }
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        bool asked = false;
+        if (event->type() == QEvent::KeyPress) {
+            const auto* key = static_cast<const QKeyEvent*>(event);
+            asked = key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+        } else if (event->type() == QEvent::ContextMenu) {
+            asked = static_cast<const QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Mouse;
+        }
+        if (!asked) return QObject::eventFilter(watched, event);
+        const QModelIndex current = table_->currentIndex();
+        if (current.isValid()) table_->scrollTo(current);
+        const QRect cell = table_->visualRect(current);
+        const QPoint at = cell.isValid() ? QPoint(cell.left() + cell.height() / 2, cell.bottom())
+                                         : QPoint(table_->viewport()->width() / 2, 0);
+        emit table_->customContextMenuRequested(at);
+        return true;
+    }
+
+private:
+    QTableView* table_;
+};
+
 QTableView* make_table(QWidget* parent, HistoryTableModel* model)
 {
     auto* table = new QTableView(parent);
@@ -50,6 +81,7 @@ QTableView* make_table(QWidget* parent, HistoryTableModel* model)
     table->setSelectionMode(QAbstractItemView::ExtendedSelection);
     table->setEditTriggers(QAbstractItemView::NoEditTriggers);
     table->setContextMenuPolicy(Qt::CustomContextMenu);
+    new KeyboardMenu(table);
     table->verticalHeader()->hide();
     table->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
@@ -107,9 +139,14 @@ frmHistory::frmHistory(std::shared_ptr<const clsUserlist> users, const ImportSum
                           [&history](std::size_t file) { return history->file_name(static_cast<std::uint32_t>(file)); }));
                   }).share();
     build_controls();
+    add_close_keys(this, [this] { close(); });
     show_period(kAllTime);
     for (QTableView* table : {tblUsers, tblFiles}) table->resizeColumnsToContents();
-    resize(1180, 760);
+    if (parentWidget()) {
+        place_over(this, parentWidget(), QSize(1180, 760));
+    } else {
+        resize(1180, 760);
+    }
 }
 
 frmHistory::~frmHistory() = default;
