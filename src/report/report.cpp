@@ -1,5 +1,7 @@
 #include "report.h"
 
+#include "report_arguments.h"
+
 #include "export/safe_file.h"
 #include "export/table_formats.h"
 
@@ -27,136 +29,6 @@
 namespace brimwold {
 
 namespace {
-
-constexpr const char* kUsage =
-    "usage: brimwold-report FOLDER [--user NICK] [--since DATE] [--until DATE] [--by day|week|month|year]\n"
-    "                       [--format tsv|csv|json] [--locale NAME] [--skipped] [--codepage 1250|1251|1252|1253|1254]\n"
-    "                       [--output FILE]\n"
-    "       brimwold-report --help | --version";
-
-constexpr const char* kHelp =
-    "Per-user statistics of the transfer logs (Uploads.log, Downloads.log) of a\n"
-    "DC++-family client's log folder.\n"
-    "\n"
-    "  --user NICK        also that user's figures and file lists\n"
-    "  --since DATE       only transfers on or after DATE (YYYY-MM-DD, the line's own date)\n"
-    "  --until DATE       only transfers on or before DATE\n"
-    "  --by STEP          megabytes and transfers per day, week (ISO), month or year\n"
-    "  --format FORMAT    tsv (the default), csv (RFC 4180, numbers with \".\" and no\n"
-    "                     grouping) or json (bytes as integers, speeds in kB/s,\n"
-    "                     durations in seconds)\n"
-    "  --locale NAME      numbers as in that regional setting (e.g. de_DE), whatever the\n"
-    "                     environment says\n"
-    "  --skipped          list the lines not understood on standard error\n"
-    "  --codepage N       read lines that are not UTF-8 in Windows code page N\n"
-    "  --output FILE      write the report into FILE instead of standard output; FILE\n"
-    "                     is replaced only when the whole report was written\n"
-    "  --help             this text\n"
-    "  --version          the program's version\n"
-    "\n"
-    "Numbers follow the regional settings (LC_ALL, LC_NUMERIC, LANG on Linux; the Region\n"
-    "settings on Windows) or --locale, except in CSV and JSON.\n"
-    "Exit status: 0 done, 1 a log or the output could not be read or written,\n"
-    "2 a wrong argument, no logs, or no such user.\n";
-
-enum class ReportFormat { tsv, csv, json };
-
-struct ReportArguments {
-    std::string folder;
-    std::optional<std::string> user;
-    bool skipped = false;
-    ImportOptions import;
-    Period period = kAllTime;
-    std::optional<Step> by;
-    ReportFormat format = ReportFormat::tsv;
-    std::optional<QLocale> locale;
-    std::optional<std::string> output;
-    bool help = false;
-    bool version = false;
-};
-
-// The arguments, or why they are wrong (empty when only the usage applies).
-struct ParsedArguments {
-    std::optional<ReportArguments> arguments;
-    std::string problem;
-};
-
-ParsedArguments wrong(std::string problem = {}) { return {std::nullopt, std::move(problem)}; }
-
-ParsedArguments parse_arguments(const std::vector<std::string>& args)
-{
-    ReportArguments parsed;
-    bool have_folder = false;
-    bool have_since = false;
-    bool have_until = false;
-    bool have_format = false;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& option = args[i];
-        const bool has_value = i + 1 < args.size();
-        if (option == "--help") {
-            parsed.help = true;
-        } else if (option == "--version") {
-            parsed.version = true;
-        } else if (option == "--user") {
-            if (!has_value || parsed.user) return wrong();
-            parsed.user = args[++i];
-        } else if (option == "--skipped") {
-            parsed.skipped = true;
-        } else if (option == "--codepage") {
-            if (!has_value || parsed.import.code_page) return wrong();
-            const std::string& text = args[++i];
-            int number = 0;
-            const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-            if (error != std::errc{} || end != text.data() + text.size()) return wrong();
-            parsed.import.code_page = code_page_from_number(number);
-            if (!parsed.import.code_page) return wrong();
-        } else if (option == "--since" || option == "--until") {
-            bool& seen = option == "--since" ? have_since : have_until;
-            if (!has_value || seen) return wrong();
-            seen = true;
-            const std::optional<DayNumber> day = day_from_text(args[++i]);
-            if (!day) return wrong(option + " needs a date as YYYY-MM-DD, not " + escape_for_display(args[i]));
-            (option == "--since" ? parsed.period.first : parsed.period.last) = *day;
-        } else if (option == "--by") {
-            if (!has_value || parsed.by) return wrong();
-            parsed.by = step_from_word(args[++i]);
-            if (!parsed.by) return wrong("--by needs day, week, month or year, not " + escape_for_display(args[i]));
-        } else if (option == "--format") {
-            if (!has_value || have_format) return wrong();
-            have_format = true;
-            const std::string& format = args[++i];
-            if (format == "tsv") {
-                parsed.format = ReportFormat::tsv;
-            } else if (format == "csv") {
-                parsed.format = ReportFormat::csv;
-            } else if (format == "json") {
-                parsed.format = ReportFormat::json;
-            } else {
-                return wrong("--format needs tsv, csv or json, not " + escape_for_display(format));
-            }
-        } else if (option == "--output") {
-            if (!has_value || parsed.output) return wrong();
-            parsed.output = args[++i];
-            if (parsed.output->empty()) return wrong("--output needs a file name");
-        } else if (option == "--locale") {
-            if (!has_value || parsed.locale) return wrong();
-            const std::string& name = args[++i];
-            const QLocale locale(QString::fromStdString(name));
-            // An unknown name gives the C locale.
-            if (locale == QLocale::c() && name != "C") return wrong("--locale needs a locale such as de_DE, not " + escape_for_display(name));
-            parsed.locale = locale;
-        } else if (!have_folder && !option.starts_with("--")) {
-            parsed.folder = option;
-            have_folder = true;
-        } else if (option.starts_with("--")) {
-            return wrong("unknown option " + escape_for_display(option));
-        } else {
-            return wrong();
-        }
-    }
-    if (!have_folder && !parsed.help && !parsed.version) return wrong();
-    return {parsed, {}};
-}
 
 // The folder argument as the system names it: on POSIX systems its bytes
 // as they are (any bytes make a name), on Windows UTF-8.
@@ -192,10 +64,24 @@ public:
         write(std::string("brimwold-report: ") + missing + " not found; reading the other log only");
         return true;
     }
-    void tell(const ImportMessage& message) override { write(message.text); }
-    void show_error(const ImportMessage& message) override { write(message.text); }
+    void tell(const ImportMessage& message) override { write("brimwold-report: " + one_line(message.text)); }
+    void show_error(const ImportMessage& message) override { write("brimwold-report: " + one_line(message.text)); }
 
 private:
+    // A box's lines as one line of a terminal.
+    static std::string one_line(const std::string& text)
+    {
+        std::string line;
+        for (const char c : text) {
+            if (c != '\n') {
+                line += c;
+            } else if (!line.empty() && line.back() != ' ') {
+                line += ' ';
+            }
+        }
+        return line;
+    }
+
     void write(const std::string& text)
     {
         const ProgressLine::Pause quiet(progress_);
@@ -484,15 +370,14 @@ void write_skipped_lines(std::ostream& err, const ImportSummary& summary)
 
 int run_report(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool err_is_terminal)
 {
-    const ParsedArguments arguments = parse_arguments(args);
+    const ParsedArguments arguments = parse_report_arguments(args);
     if (!arguments.arguments) {
-        if (!arguments.problem.empty()) err << "brimwold-report: " << arguments.problem << '\n';
-        err << kUsage << '\n';
+        err << "brimwold-report: " << arguments.problem << '\n' << kReportUsage << '\n';
         return kReportUsageOrNoData;
     }
     const std::optional<ReportArguments>& parsed = arguments.arguments;
     if (parsed->help) {
-        out << kUsage << "\n\n" << kHelp;
+        out << kReportUsage << "\n\n" << kReportHelp;
         out.flush();
         return out ? kReportOk : kReportUnreadableLog;
     }
@@ -544,7 +429,7 @@ int run_report(const std::vector<std::string>& args, std::ostream& out, std::ost
     if (parsed->user) {
         selected = find_user(userlist, *parsed->user);
         if (!selected) {
-            err << "no user named " << escape_for_display(*parsed->user) << '\n';
+            err << "brimwold-report: no user named " << escape_for_display(*parsed->user) << '\n';
             return kReportUsageOrNoData;
         }
     }

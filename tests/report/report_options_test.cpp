@@ -1,4 +1,5 @@
 #include "report/report.h"
+#include "report/report_arguments.h"
 
 #include "support/report_run.h"
 #include "support/temp_folder.h"
@@ -176,19 +177,41 @@ TEST_F(ReportOptions, WrongOptionsExitTwoWithAMessage)
         std::vector<std::string> options;
         std::string message;
     };
-    for (const Case& c : {Case{{"--since", "2004-02-30"}, "--since needs a date as YYYY-MM-DD, not 2004-02-30\n"},
-                          Case{{"--until", "yesterday"}, "--until needs a date as YYYY-MM-DD, not yesterday\n"},
-                          Case{{"--since"}, ""}, Case{{"--since", "2004-01-01", "--since", "2004-01-02"}, ""},
-                          Case{{"--by", "hour"}, "--by needs day, week, month or year, not hour\n"},
-                          Case{{"--format", "xml"}, "--format needs tsv, csv or json, not xml\n"},
-                          Case{{"--locale", "xx_NOWHERE"}, "--locale needs a locale such as de_DE, not xx_NOWHERE\n"},
-                          Case{{"--colour"}, "unknown option --colour\n"}}) {
+    // Each after the folder; the folder itself is args()'s first.
+    for (const Case& c : {
+             Case{{"--since", "2004-02-30"}, "--since needs a date as YYYY-MM-DD, not 2004-02-30"},
+             Case{{"--until=yesterday"}, "--until needs a date as YYYY-MM-DD, not yesterday"},
+             Case{{"--since"}, "--since needs a date as YYYY-MM-DD"},
+             Case{{"--since="}, "--since needs a date as YYYY-MM-DD"},
+             Case{{"--since", "--until", "2004-01-01"}, "--since needs a date as YYYY-MM-DD"},
+             Case{{"--since", "2004-01-01", "--since=2004-01-02"}, "--since given twice"},
+             Case{{"--since", "2004-03-01", "--until", "2004-02-01"}, "--since 2004-03-01 is after --until 2004-02-01"},
+             Case{{"--by", "hour"}, "--by needs day, week, month or year, not hour"},
+             Case{{"--format", "xml"}, "--format needs tsv, csv or json, not xml"},
+             Case{{"--locale", "xx_NOWHERE"}, "--locale needs a locale such as de_DE, not xx_NOWHERE"},
+             Case{{"--codepage", "437"}, "--codepage needs 1250, 1251, 1252, 1253 or 1254, not 437"},
+             Case{{"--codepage"}, "--codepage needs 1250, 1251, 1252, 1253 or 1254"},
+             Case{{"--user"}, "--user needs a nickname"},
+             Case{{"--user", "Ann", "--user", "Bob"}, "--user given twice"},
+             Case{{"--output="}, "--output needs a file name"},
+             Case{{"--colour"}, "unknown option --colour"},
+             Case{{"-q"}, "unknown option -q"},
+             Case{{"second-folder"}, "unexpected argument second-folder (one folder only)"},
+             Case{{"--", "--user"}, "unexpected argument --user (one folder only)"},
+         }) {
         const Result r = report(kEnglish, args(c.options));
         EXPECT_EQ(r.code, 2) << c.options[0];
         EXPECT_EQ(r.out, "");
-        EXPECT_TRUE(r.err.starts_with(c.message.empty() ? "usage: " : "brimwold-report: " + c.message + "usage: "))
-            << r.err;
+        EXPECT_TRUE(r.err.starts_with("brimwold-report: " + c.message + "\nusage: ")) << r.err;
     }
+    const Result none = report(kEnglish, {});
+    EXPECT_EQ(none.code, 2);
+    EXPECT_TRUE(none.err.starts_with("brimwold-report: no FOLDER given: which log folder should be read?\nusage: ")) << none.err;
+
+    // Values after "=", -h, and a folder after "--" even when it looks like an option.
+    EXPECT_EQ(report(kEnglish, args({"--since=2004-02-02", "--by=week"})).out,
+              report(kEnglish, args({"--since", "2004-02-02", "--by", "week"})).out);
+    EXPECT_EQ(report(kEnglish, {"-h"}).out, report(kEnglish, {"--help"}).out);
     const Result help = report(kEnglish, {"--help"});
     EXPECT_EQ(help.code, 0);
     for (const char* option : {"--user", "--since", "--until", "--by", "--format", "--locale", "--skipped", "--codepage", "--version"}) {
@@ -201,3 +224,14 @@ TEST_F(ReportOptions, WrongOptionsExitTwoWithAMessage)
 
 } // namespace
 } // namespace brimwold
+
+TEST(report_arguments, AFolderAfterTwoDashesMayLookLikeAnOption)
+{
+    const brimwold::ParsedArguments dashed = brimwold::parse_report_arguments({"--user", "-x", "--", "-folder"});
+    ASSERT_TRUE(dashed.arguments) << dashed.problem;
+    EXPECT_EQ(dashed.arguments->folder, "-folder");
+    EXPECT_EQ(dashed.arguments->user, "-x"); // a nickname may begin with "-" too
+    const brimwold::ParsedArguments undashed = brimwold::parse_report_arguments({"-folder"});
+    EXPECT_FALSE(undashed.arguments);
+    EXPECT_EQ(undashed.problem, "unknown option -folder");
+}
