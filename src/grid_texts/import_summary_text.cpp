@@ -21,18 +21,6 @@ QString file_name(const std::filesystem::path& path)
     return shown_name({reinterpret_cast<const char*>(name.data()), name.size()});
 }
 
-// A settings file's path as its owner knows it: on Linux the home folder
-// as "~" (Windows users know no such name).
-QString settings_path(const std::filesystem::path& file)
-{
-    QString text = QString::fromStdString(path_text(file));
-#ifndef _WIN32
-    const QString home = QDir::homePath();
-    if (!home.isEmpty() && text.startsWith(home + u'/')) text = u'~' + text.mid(home.size());
-#endif
-    return text;
-}
-
 // Which code page the old lines were read in, and why.
 QString code_page_note(CodePage code_page, CodePageReason reason)
 {
@@ -57,6 +45,16 @@ QString direction_name(Direction direction)
 }
 
 } // namespace
+
+QString shown_path(const std::filesystem::path& file)
+{
+    QString text = QString::fromStdString(path_text(file));
+#ifndef _WIN32
+    const QString home = QDir::homePath();
+    if (!home.isEmpty() && (text == home || text.startsWith(home + u'/'))) text = u'~' + text.mid(home.size());
+#endif
+    return text;
+}
 
 QString shown_line(const SkippedLine& line)
 {
@@ -124,7 +122,7 @@ QString import_summary_text(const ImportSummary& summary, const QLocale& locale)
                               lacks.join(QStringLiteral(", ")));
         }
         if (log->custom_format_used && !summary.formats_file.empty()) {
-            const QString file = settings_path(summary.formats_file);
+            const QString file = shown_path(summary.formats_file);
             notes << (log->custom_format_records > 0
                           ? QStringLiteral("lines read in the custom %1 format of %2").arg(direction_name(direction), file)
                           : QStringLiteral("no line matched the custom %1 format of %2").arg(direction_name(direction), file));
@@ -140,7 +138,7 @@ QString import_summary_text(const ImportSummary& summary, const QLocale& locale)
     }
     if (summary.code_page) notes << code_page_note(*summary.code_page, summary.code_page_reason);
     for (const SettingsFilePassedOver& passed : summary.settings_passed_over) {
-        notes << QStringLiteral("%1 passed over: %2").arg(settings_path(passed.file), QString::fromStdString(passed.reason));
+        notes << QStringLiteral("%1 passed over: %2").arg(shown_path(passed.file), QString::fromStdString(passed.reason));
     }
     const std::int64_t records = summary.uploads.records + summary.downloads.records;
     const std::int64_t skipped = summary.uploads.not_understood + summary.downloads.not_understood;

@@ -10,6 +10,10 @@ namespace brimwold::grid_texts {
 // What an import read, for the user: "12 transfers read from Uploads.log and
 // Downloads.log; 1 line not understood", then which spelling of a log was
 // read when there were several, and which log changed while it was read.
+// A file's or folder's path as its owner knows it: on Linux the home folder
+// as "~" (Windows users know no such name).
+QString shown_path(const std::filesystem::path& path);
+
 QString import_summary_text(const ImportSummary& summary, const QLocale& locale = QLocale());
 
 // A line not understood as it is shown: escaped like names, with "…" where

@@ -100,6 +100,13 @@ ParsedArguments parse_report_arguments(const std::vector<std::string>& args)
         return wrong(escape_for_display(error.what()));
     }
 
+    for (const ValueOption& option : options) {
+        if (option.values.size() > 1) return wrong(std::string(option.name) + " given twice");
+        // An option right after one that wants a value is taken as the value.
+        if (option.values.size() == 1 && is_option_name(option.values.front(), options)) {
+            return wrong(std::string(option.name) + " needs " + option.value_word);
+        }
+    }
     bool after_dashes = false;
     for (const std::string& extra : app.remaining()) {
         if (extra == "--" && !after_dashes) {
@@ -108,13 +115,6 @@ ParsedArguments parse_report_arguments(const std::vector<std::string>& args)
         }
         if (!after_dashes && extra.starts_with("-") && extra.size() > 1) return wrong("unknown option " + escape_for_display(extra));
         return wrong("unexpected argument " + escape_for_display(extra) + " (one folder only)");
-    }
-    for (const ValueOption& option : options) {
-        if (option.values.size() > 1) return wrong(std::string(option.name) + " given twice");
-        // An option right after one that wants a value is taken as the value.
-        if (option.values.size() == 1 && is_option_name(option.values.front(), options)) {
-            return wrong(std::string(option.name) + " needs " + option.value_word);
-        }
     }
     if (folders.size() > 1) return wrong("unexpected argument " + escape_for_display(folders[1]) + " (one folder only)");
     const auto value = [&options](const char* name) -> const std::string* {

@@ -2,6 +2,7 @@
 #include "start_arguments.h"
 #include "version.h"
 #include "windows/frmMain.h"
+#include "windows/program_settings.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -39,6 +40,7 @@ int main(int argc, char** argv)
     QApplication::setApplicationName(QStringLiteral("Brimwold"));
     QApplication::setApplicationVersion(QStringLiteral(BRIMWOLD_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Brimwold"));
+    brimwold::program_settings::keep_in_user_settings();
 
     // Qt has taken its own options out; what is left is ours.
     const brimwold::ParsedStart parsed = brimwold::parse_start_arguments(QApplication::arguments().mid(1));

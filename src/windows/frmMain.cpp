@@ -16,6 +16,7 @@
 #include "log_import/browse_for_folder.h"
 #include "frmAbout.h"
 #include "program_end.h"
+#include "program_settings.h"
 #include "twips.h"
 #include "window_parts.h"
 
@@ -104,6 +105,7 @@ frmMain::frmMain(QWidget* parent)
     // Form_Load
     data_loaded_ = false;
     init_grids();
+    program_settings::restore_window(this, QStringLiteral("main"));
 }
 
 frmMain::~frmMain() = default;
@@ -298,6 +300,7 @@ void frmMain::closeEvent(QCloseEvent* event)
         return;
     }
     // Closing the main window ends the program, as Quit does.
+    program_settings::keep_window(this, QStringLiteral("main"));
     event->accept();
     end_program();
 }
@@ -311,7 +314,7 @@ void frmMain::cmdGenerate_Click()
     }
     if (load_) return;
     userlist_ = std::make_unique<clsUserlist>();
-    const ChosenFolder chosen = choose_folder_(this, QStringLiteral("Locate DC++ Log Files"), QString());
+    const ChosenFolder chosen = choose_folder_(this, QStringLiteral("Locate DC++ Log Files"), program_settings::last_folder());
     if (chosen.folder.isEmpty()) return;
     code_page_ = chosen.code_page;
     // The chooser's place is painted again before the import keeps the window busy.
@@ -362,6 +365,9 @@ void frmMain::load_chosen_folder(const QString& folder)
     userlist_ = std::move(loaded.users);
     summary_ = std::move(loaded.summary);
     data_loaded_ = true;
+    program_settings::set_last_folder(QFileInfo(folder).absoluteFilePath());
+    // Two windows from File > New Window are told apart by their folders.
+    setWindowTitle(windowTitle() + QStringLiteral(" - ") + grid_texts::shown_path(logs));
     mnuHistory->setEnabled(true);
     lblImportSummary->setText(grid_texts::import_summary_text(summary_));
     cmdSkippedLines->setVisible(summary_.uploads.not_understood + summary_.downloads.not_understood > 0);

@@ -2,6 +2,7 @@
 
 #include "grid_commands.h"
 #include "grid_texts/import_summary_text.h"
+#include "program_settings.h"
 #include "window_parts.h"
 
 #include <QVBoxLayout>
@@ -20,6 +21,7 @@ frmSkippedLines::frmSkippedLines(QWidget* main_window) : QWidget(main_window, Qt
     setWindowTitle(QStringLiteral("Lines Not Understood"));
     use_design_font(this);
     resize(760, 360);
+    program_settings::restore_window(this, QStringLiteral("lines not understood"));
 
     lblSummary = new QLabel(this);
     lblSummary->setWordWrap(true);
@@ -57,6 +59,12 @@ frmSkippedLines::frmSkippedLines(QWidget* main_window) : QWidget(main_window, Qt
     connect(mnuCopy, &QAction::triggered, this, [this] { copy_selection(*fgSkipped); });
     connect(mnuSortAsc, &QAction::triggered, this, [this] { sort_by_clicked_column(*fgSkipped, true); });
     connect(mnuSortDes, &QAction::triggered, this, [this] { sort_by_clicked_column(*fgSkipped, false); });
+}
+
+void frmSkippedLines::hideEvent(QHideEvent* event)
+{
+    program_settings::keep_window(this, QStringLiteral("lines not understood"));
+    QWidget::hideEvent(event);
 }
 
 void frmSkippedLines::show_skipped_lines(const ImportSummary& summary)

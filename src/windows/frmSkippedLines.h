@@ -31,6 +31,9 @@ public:
 
 public slots:
     void fgSkipped_MouseDown(int button, int shift, int x, int y);
+
+protected:
+    void hideEvent(QHideEvent* event) override;
 };
 
 } // namespace brimwold

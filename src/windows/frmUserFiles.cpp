@@ -5,6 +5,7 @@
 #include "grid_texts/grid_texts.h"
 #include "row_sources.h"
 #include "twips.h"
+#include "program_settings.h"
 #include "window_parts.h"
 
 #include <QScrollBar>
@@ -62,11 +63,18 @@ void frmUserFiles::show_user_files(std::shared_ptr<const clsUserlist> users, con
     setWindowTitle(grid_texts::shown_name(nickname.toStdString()) + QStringLiteral("'s File List"));
     const bool opening = !isVisible();
     populate_file_list(nickname); // first: the list may widen the window
-    // Over the main window, not where the window manager would drop it.
-    if (opening) place_over(this, main_window_, size());
+    // Where it was last, or else over the main window rather than where the
+    // window manager would drop it.
+    if (opening && !program_settings::restore_window(this, QStringLiteral("file list"))) place_over(this, main_window_, size());
     show();
     raise();
     activateWindow();
+}
+
+void frmUserFiles::hideEvent(QHideEvent* event)
+{
+    program_settings::keep_window(this, QStringLiteral("file list"));
+    QWidget::hideEvent(event);
 }
 
 void frmUserFiles::init_file_grid()

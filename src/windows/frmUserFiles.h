@@ -43,6 +43,9 @@ public slots:
     void mnuSortAsc_Click();
     void mnuSortDes_Click();
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void init_file_grid();
     void grow_by(int dx);

@@ -3,11 +3,14 @@
 #include "HistoryChart.h"
 #include "grid_texts/grid_texts.h"
 #include "history_rows.h"
+#include "windows/program_settings.h"
 #include "windows/window_parts.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QDir>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -140,8 +143,9 @@ frmHistory::frmHistory(std::shared_ptr<const clsUserlist> users, const ImportSum
                   }).share();
     build_controls();
     add_close_keys(this, [this] { close(); });
-    show_period(kAllTime);
+    show_kept_view();
     for (QTableView* table : {tblUsers, tblFiles}) table->resizeColumnsToContents();
+    if (program_settings::restore_window(this, QStringLiteral("history"))) return;
     if (parentWidget()) {
         place_over(this, parentWidget(), QSize(1180, 760));
     } else {
@@ -268,6 +272,47 @@ void frmHistory::build_controls()
     connect(usersModel, &QAbstractItemModel::modelReset, this, &frmHistory::select_chart_user);
 }
 
+void frmHistory::hideEvent(QHideEvent* event)
+{
+    program_settings::keep_window(this, QStringLiteral("history"));
+    QWidget::hideEvent(event);
+}
+
+void frmHistory::show_kept_view()
+{
+    const int step = program_settings::value(QStringLiteral("history/step"), -1).toInt();
+    if (step >= 0 && step < cboStep->count()) {
+        automatic_step_ = false;
+        cboStep->setCurrentIndex(step);
+    }
+    const int preset = program_settings::value(QStringLiteral("history/period"), 0).toInt();
+    if (preset == kCustomPeriod) {
+        const QDate from = DateField::read(program_settings::value(QStringLiteral("history/from"), QString()).toString());
+        const QDate to = DateField::read(program_settings::value(QStringLiteral("history/to"), QString()).toString());
+        if (from.isValid() && to.isValid()) {
+            cboPeriod->setCurrentIndex(kCustomPeriod);
+            show_period({day_of(from), day_of(to)});
+            return;
+        }
+    } else if (preset > 0 && preset < kCustomPeriod) {
+        cboPeriod->setCurrentIndex(preset);
+        cboPeriod_Change();
+        return;
+    }
+    show_period(kAllTime);
+}
+
+void frmHistory::keep_view() const
+{
+    const int preset = cboPeriod->currentIndex();
+    program_settings::set_value(QStringLiteral("history/period"), preset);
+    if (preset == kCustomPeriod) {
+        program_settings::set_value(QStringLiteral("history/from"), qdate_of(period_.first).toString(Qt::ISODate));
+        program_settings::set_value(QStringLiteral("history/to"), qdate_of(period_.last).toString(Qt::ISODate));
+    }
+    program_settings::set_value(QStringLiteral("history/step"), automatic_step_ ? -1 : cboStep->currentIndex());
+}
+
 void frmHistory::select_chart_user()
 {
     if (!chart_user_ || !user_rows()) return;
@@ -336,6 +381,7 @@ void frmHistory::show_period(Period period)
         }
     }
     show_chart(); // the status line was set by the two filters
+    keep_view();
 }
 
 void frmHistory::show_chart()
@@ -448,6 +494,7 @@ void frmHistory::cboStep_Change()
 {
     automatic_step_ = false;
     show_chart();
+    keep_view();
 }
 
 void frmHistory::txtUserSearch_Change() { filter_users(); }
@@ -514,9 +561,11 @@ QString frmHistory::exportTable(const HistoryTableModel& model, const QString& p
 
 void frmHistory::export_clicked(const HistoryTableModel& model, const QString& suggested)
 {
-    const QString path = choose_save_(this, suggested);
+    const QString folder = program_settings::export_folder();
+    const QString path = choose_save_(this, folder.isEmpty() ? suggested : QDir(folder).filePath(suggested));
     if (path.isEmpty()) return;
     const QString failure = exportTable(model, path);
+    if (failure.isEmpty()) program_settings::set_export_folder(QFileInfo(path).absolutePath());
     if (!failure.isEmpty()) {
         QMessageBox::warning(this, QStringLiteral("Export"),
                              QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(path), failure));

@@ -94,8 +94,14 @@ public slots:
     void cmdExportUsers_Click();
     void cmdExportFiles_Click();
 
+protected:
+    void hideEvent(QHideEvent* event) override;
+
 private:
     void build_controls();
+    // The period and step of the last run, or all of the logs.
+    void show_kept_view();
+    void keep_view() const;
     // Shows a new period everywhere: the tables, the chart, the texts.
     void show_period(Period period);
     void show_chart();
