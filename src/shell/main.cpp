@@ -2,6 +2,7 @@
 #include "start_arguments.h"
 #include "version.h"
 #include "windows/frmMain.h"
+#include "windows/pictures.h"
 #include "windows/program_settings.h"
 
 #include <QApplication>
@@ -41,6 +42,9 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(BRIMWOLD_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Brimwold"));
     brimwold::program_settings::keep_in_user_settings();
+    // The theme's icon when installed; on X11 the desktop entry finds the
+    // windows by their class, the application's name.
+    QApplication::setWindowIcon(brimwold::program_icon());
 
     // Qt has taken its own options out; what is left is ours.
     const brimwold::ParsedStart parsed = brimwold::parse_start_arguments(QApplication::arguments().mid(1));

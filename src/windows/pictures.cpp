@@ -78,4 +78,11 @@ QPixmap splash_logo()
 
 QPixmap about_picture() { return draw_card({348, 240}, QStringLiteral("Brimwold"), QStringLiteral("v1.01")); }
 
+QIcon program_icon()
+{
+    QIcon built_in;
+    for (const int size : {16, 32, 48, 64, 128, 256}) built_in.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return QIcon::fromTheme(QString::fromLatin1(kIconName), built_in);
+}
+
 } // namespace brimwold

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QIcon>
 #include <QPixmap>
 
 namespace brimwold {
@@ -8,5 +9,9 @@ namespace brimwold {
 // drawn by the program itself.
 QPixmap splash_logo();
 QPixmap about_picture();
+
+// The program's icon: the desktop theme's, or the one built in.
+inline constexpr const char* kIconName = "org.example.Brimwold";
+QIcon program_icon();
 
 } // namespace brimwold
