@@ -18,8 +18,10 @@ frmSplash::frmSplash(std::function<void()> show_main_window)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setFocusPolicy(Qt::StrongFocus);
-    setFixedSize(twips_to_pixels(6945, this), twips_to_pixels(4995, this));
-    place(imgLogo, 60, 90, 6810, 4830);
+    // A picture, of one size whatever the desktop's font.
+    setFixedSize(twips_to_pixels(6945, this, 1.0), twips_to_pixels(4995, this, 1.0));
+    imgLogo->setGeometry(twips_to_pixels(60, this, 1.0), twips_to_pixels(90, this, 1.0), twips_to_pixels(6810, this, 1.0),
+                         twips_to_pixels(4830, this, 1.0));
     imgLogo->setPixmap(splash_logo());
     imgLogo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     imgLogo->setToolTip(QStringLiteral("FOOL! You have opened pandora's box!"));

@@ -4,6 +4,7 @@
 #include "contrast.h"
 #include "client_settings/client_settings.h"
 #include "design_sizes.h"
+#include "designed_layout.h"
 #include "FolderLoad.h"
 #include "MessageBoxPrompts.h"
 #include "frmSkippedLines.h"
@@ -122,7 +123,8 @@ void frmMain::build_controls()
 {
     auto* client = new QWidget(this);
     setCentralWidget(client);
-    client->setFixedSize(twips_to_pixels(10200, client), twips_to_pixels(7110, client));
+    // The designed size is the least; a larger window gives the user list the room.
+    client->setMinimumSize(twips_to_pixels(10200, client), twips_to_pixels(7110, client));
 
     frmUL = make_frame(client, QStringLiteral("User List"), {120, 120, 4935, 6855},
                        QStringLiteral("A magnificent frame, if i do say so sir."));
@@ -174,6 +176,12 @@ void frmMain::build_controls()
     lblemailto->setPalette(link_palette);
     lblemailto->raise();
     fit_link_label();
+    designed_ = new DesignedLayout(client);
+    designed_->add(frmUL, DesignedLayout::kGrows);
+    designed_->add(fgUsers, DesignedLayout::kGrows);
+    for (QWidget* right : std::initializer_list<QWidget*>{frmUserInfo, frmTotalstats, cmdGenerate, cmdQuit, picEmail}) {
+        designed_->add(right, DesignedLayout::kMovesRight);
+    }
 
     lblImportSummary = new QLabel(this);
     statusBar()->addWidget(lblImportSummary, 1);
@@ -222,7 +230,7 @@ void frmMain::fit_link_label()
     if (const int short_by = r.bottom() - (picEmail->height() - margin); short_by > 0) {
         // The window grows with it, keeping the margin below the box.
         QWidget* client = centralWidget();
-        client->setFixedHeight(client->height() + short_by);
+        client->setMinimumHeight(client->minimumHeight() + short_by);
         picEmail->resize(picEmail->width(), picEmail->height() + short_by);
     }
     lblemailto->setGeometry(r);
@@ -461,6 +469,7 @@ void frmMain::fit_value_columns()
     }
     if (users_added == 0 && stats_added == 0) return;
 
+    designed_->reset_to_design();
     shift_and_grow(fgUsers, 0, users_added);
     shift_and_grow(frmUL, 0, users_added);
     for (QWidget* frame : {static_cast<QWidget*>(frmUserInfo), static_cast<QWidget*>(frmTotalstats)}) {
@@ -474,8 +483,10 @@ void frmMain::fit_value_columns()
     shift_and_grow(picEmail, users_added, stats_added);
     shift_and_grow(lblemailto, stats_added, 0);
     QWidget* client = centralWidget();
-    client->setFixedSize(client->width() + users_added + stats_added, client->height());
-    adjustSize();
+    client->setMinimumWidth(client->minimumWidth() + users_added + stats_added);
+    // Wider by what was added, whatever the user made of its size.
+    if (!isMaximized() && !isFullScreen()) resize(width() + users_added + stats_added, height());
+    designed_->take_as_design();
 }
 
 void frmMain::populate_fgtotalstats()

@@ -17,6 +17,8 @@
 
 namespace brimwold {
 
+class DesignedLayout;
+
 class ClickableLabel;
 class frmUserFiles;
 class frmSkippedLines;
@@ -165,6 +167,7 @@ private:
     QPointer<frmAbout> about_;
     QPointer<frmSkippedLines> skipped_;
     QPointer<frmHistory> history_;
+    DesignedLayout* designed_ = nullptr;
 };
 
 } // namespace brimwold

@@ -1,6 +1,7 @@
 #include "frmUserFiles.h"
 
 #include "design_sizes.h"
+#include "designed_layout.h"
 #include "grid_commands.h"
 #include "grid_texts/grid_texts.h"
 #include "row_sources.h"
@@ -24,7 +25,9 @@ frmUserFiles::frmUserFiles(QWidget* main_window) : QWidget(main_window, Qt::Wind
 {
     setWindowTitle(QStringLiteral("File List"));
     use_design_font(this);
-    setFixedSize(twips_to_pixels(10635, this), twips_to_pixels(4815, this));
+    // The designed size is the least; a larger window gives the grid the room.
+    setMinimumSize(twips_to_pixels(10635, this), twips_to_pixels(4815, this));
+    resize(minimumSize());
 
     frmFileList = make_frame(this, QStringLiteral("File List"), {120, 120, 10455, 4575}, QStringLiteral("Yes, a good frame."));
     fgUserFiles = make_grid(frmFileList, QStringLiteral("fgUserFiles"), 20, 7, 1, 0, {120, 240, 10215, 3735},
@@ -44,9 +47,12 @@ frmUserFiles::frmUserFiles(QWidget* main_window) : QWidget(main_window, Qt::Wind
 
     add_close_keys(this, [this] { cmdReturn_Click(); });
 
-    for (QWidget* part : std::initializer_list<QWidget*>{this, frmFileList, fgUserFiles, cmbUlOrDL}) {
-        designed_.push_back(part->geometry());
-    }
+    designed_ = new DesignedLayout(this);
+    designed_->add(frmFileList, DesignedLayout::kGrows);
+    designed_->add(fgUserFiles, DesignedLayout::kGrows);
+    designed_->add(cmbUlOrDL, DesignedLayout::kMovesRightAndDown);
+    designed_->add(cmdReturn, DesignedLayout::kMovesDown);
+    designed_size_ = minimumSize();
 
     connect(cmbUlOrDL, &QComboBox::activated, this, &frmUserFiles::cmbUlOrDL_Click);
     connect(cmdReturn, &QPushButton::clicked, this, &frmUserFiles::cmdReturn_Click);
@@ -121,14 +127,15 @@ void frmUserFiles::populate_file_list(const QString& p_user)
     fgUserFiles->horizontalScrollBar()->setValue(fgUserFiles->horizontalScrollBar()->minimum());
 }
 
-// The window as designed, `dx` pixels wider: the grid and its frame grow,
-// the drop-down keeps its place at the right.
+// The window as designed, at least `dx` pixels wider: the grid and its
+// frame grow, the drop-down keeps its place at the right. What the user
+// added to the window's size stays.
 void frmUserFiles::grow_by(int dx)
 {
-    setFixedSize(designed_[0].width() + dx, designed_[0].height());
-    frmFileList->setGeometry(designed_[1].adjusted(0, 0, dx, 0));
-    fgUserFiles->setGeometry(designed_[2].adjusted(0, 0, dx, 0));
-    cmbUlOrDL->setGeometry(designed_[3].translated(dx, 0));
+    const QSize added = size() - minimumSize();
+    setMinimumSize(designed_size_.width() + dx, designed_size_.height());
+    if (!isMaximized()) resize(minimumSize() + added.expandedTo(QSize(0, 0)));
+    designed_->follow();
 }
 
 void frmUserFiles::cmbUlOrDL_Click()

@@ -13,6 +13,8 @@
 
 namespace brimwold {
 
+class DesignedLayout;
+
 // One user's uploads or downloads, a row per transfer. One such window for
 // the program, kept when closed; it always lists the user its caption names.
 class frmUserFiles final : public QWidget {
@@ -53,7 +55,8 @@ private:
     QWidget* main_window_;
     std::shared_ptr<const clsUserlist> users_;
     QString shown_user_;
-    std::vector<QRect> designed_; // the window, frame, grid and drop-down as laid out
+    DesignedLayout* designed_;
+    QSize designed_size_;
 };
 
 } // namespace brimwold

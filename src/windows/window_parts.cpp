@@ -15,6 +15,8 @@ namespace brimwold {
 
 namespace {
 constexpr double kDesignPointSize = 8.25;
+// The desktop font the designs sit beside: Windows' and Qt's own default.
+constexpr double kDesktopPointSize = 9.0;
 constexpr double kSmallestPointSize = 6.0;
 constexpr int kButtonMargins = 16;
 constexpr int kDropDownMargins = 30; // and the arrow
@@ -44,13 +46,21 @@ QList<FixedText> fixed_texts()
     return texts;
 }
 
+double design_scale()
+{
+    const QFont desktop = QApplication::font();
+    const double points = desktop.pointSizeF() > 0 ? desktop.pointSizeF() : desktop.pixelSize() * 72.0 / 96.0;
+    return std::max(1.0, points / kDesktopPointSize);
+}
+
 double design_point_size()
 {
     static const double size = [] {
         const QWidget probe; // for the screen's resolution
         const QList<FixedText> texts = fixed_texts();
         QFont font = QApplication::font();
-        for (double points = kDesignPointSize; points > kSmallestPointSize; points -= 0.25) {
+        const double scale = design_scale();
+        for (double points = kDesignPointSize * scale; points > kSmallestPointSize * scale; points -= 0.25) {
             font.setPointSizeF(points);
             QFont bold = font;
             bold.setBold(true);
@@ -62,7 +72,7 @@ double design_point_size()
             });
             if (all_fit) return points;
         }
-        return kSmallestPointSize;
+        return kSmallestPointSize * design_scale();
     }();
     return size;
 }

@@ -18,10 +18,11 @@ inline const QColor kCellText(45, 45, 143);
 // Ordinary cells are white whatever the theme: their text is the dark blue above.
 inline const QColor kCellBack(Qt::white);
 
-// The point size of the windows' font: the designed 8.25, or the largest
-// size below it at which every fixed text (headers, labels, captions) fits
-// its designed width in the system's sans-serif, which is wider than the font
-// the windows were designed in. Chosen once, at the first call.
+// The point size of the windows' font: the designed 8.25 (larger by
+// design_scale() with a larger desktop font), or the largest size below it
+// at which every fixed text (headers, labels, captions) fits its designed
+// width in the system's sans-serif, which is wider than the font the windows
+// were designed in. Chosen once, at the first call.
 double design_point_size();
 
 // A fixed text and the width, in twips, it must fit.

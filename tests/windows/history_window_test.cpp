@@ -342,6 +342,22 @@ private slots:
         QCOMPARE(h()->step(), Step::day);
     }
 
+    // Legend and step labels stay inside the chart, below the bars, at any font.
+    void theLegendFitsAtAnyFont()
+    {
+        HistoryChart chart;
+        chart.resize(600, 200);
+        for (const int pixels : {8, 10, 13, 18, 26}) {
+            QFont font = chart.font();
+            font.setPixelSize(pixels);
+            chart.setFont(font);
+            const QRect legend = chart.legendRect();
+            QVERIFY2(chart.rect().contains(legend), qPrintable(QString::number(pixels)));
+            QVERIFY2(legend.height() >= QFontMetrics(font).height(), qPrintable(QString::number(pixels)));
+            QVERIFY2(legend.top() > chart.barRect(0).bottom() + QFontMetrics(font).height(), qPrintable(QString::number(pixels)));
+        }
+    }
+
     // Bars stand out from the chart's background in light and dark palettes.
     void barsAreReadableOnLightAndDark()
     {

@@ -5,6 +5,7 @@
 #include "windows/history/frmHistory.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTest>
@@ -65,6 +66,15 @@ class LayoutTest : public QObject {
 private slots:
     void initTestCase()
     {
+        // The desktop's font size, as a desktop setting gives it (CTest runs
+        // this at 16 points too); before any window is made.
+        bool ok = false;
+        const double points = qEnvironmentVariable("BRIMWOLD_TEST_DESKTOP_POINTS").toDouble(&ok);
+        if (ok) {
+            QFont desktop = QApplication::font();
+            desktop.setPointSizeF(points);
+            QApplication::setFont(desktop);
+        }
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
         write_three_user_logs(logs_);
         logs_.write("Uploads.log", crlf_lines({"2004-02-11 08:02: a.avi uploaded to Ann, 10485760 (10485760), 48.77 kB/s, 0:03:30",
@@ -77,6 +87,12 @@ private slots:
         QVERIFY(s.show_and_generate());
         s.window.setObjectName(QStringLiteral("frmMain"));
         expectNothingClipped(&s.window);
+        // The windows follow the desktop's font: 8.25 points beside 9, or as
+        // near as the texts allow (this sans-serif is wider than the one of
+        // the design).
+        const double desktop = QApplication::font().pointSizeF();
+        QVERIFY2(s.window.font().pointSizeF() >= 0.8 * 8.25 * std::max(1.0, desktop / 9), qPrintable(s.window.font().toString()));
+        QVERIFY(s.window.centralWidget()->minimumWidth() >= 10200 * s.window.logicalDpiX() / 1440 * std::max(1.0, desktop / 9));
 
         s.window.cmdViewFiles_Click();
         expectNothingClipped(s.window.fileListWindow());
@@ -86,6 +102,62 @@ private slots:
         expectNothingClipped(s.window.skippedLinesWindow());
         s.window.mnuAbout_Click();
         expectNothingClipped(s.window.aboutWindow());
+    }
+
+    // A larger main window or file list gives its grid the room; the rest
+    // keeps its place beside or below it. Never smaller than designed.
+    void theGridsGrowWithTheirWindows()
+    {
+        ScriptedMainWindow s(QString::fromStdString(logs_.path().string()));
+        QVERIFY(s.show_and_generate());
+        frmMain& w = s.window;
+        struct Watched {
+            QWidget* widget;
+            QRect before;
+            QPoint moves; // per pixel of growth across and down
+            QPoint grows;
+        };
+        const auto watch = [](std::initializer_list<std::tuple<QWidget*, QPoint, QPoint>> widgets) {
+            QList<Watched> list;
+            for (const auto& [widget, moves, grows] : widgets) list.append({widget, widget->geometry(), moves, grows});
+            return list;
+        };
+        const auto check = [](const QList<Watched>& list, QSize by) {
+            for (const Watched& x : list) {
+                QRect want = x.before;
+                want.translate(x.moves.x() * by.width(), x.moves.y() * by.height());
+                want.setSize(want.size() + QSize(x.grows.x() * by.width(), x.grows.y() * by.height()));
+                if (x.widget->geometry() != want) return x.widget->objectName() + QStringLiteral(" ") + QString::fromLatin1(x.widget->metaObject()->className());
+            }
+            return QString();
+        };
+        const QList<Watched> main = watch({{w.fgUsers, {0, 0}, {1, 1}},
+                                           {w.frmUL, {0, 0}, {1, 1}},
+                                           {w.frmUserInfo, {1, 0}, {0, 0}},
+                                           {w.frmTotalstats, {1, 0}, {0, 0}},
+                                           {w.cmdGenerate, {1, 0}, {0, 0}},
+                                           {w.picEmail, {1, 0}, {0, 0}}});
+        const QSize designed = w.size();
+        w.resize(designed + QSize(200, 150));
+        QTRY_COMPARE_WITH_TIMEOUT(check(main, {200, 150}), QString(), 5000);
+        w.resize(designed - QSize(100, 100)); // as small as it goes
+        QTRY_COMPARE_WITH_TIMEOUT(w.size(), designed, 5000);
+        QCOMPARE(check(main, {0, 0}), QString());
+
+        w.cmdViewFiles_Click();
+        frmUserFiles* files = w.fileListWindow();
+        QVERIFY(QTest::qWaitForWindowExposed(files));
+        const QList<Watched> list = watch({{files->fgUserFiles, {0, 0}, {1, 1}},
+                                           {files->frmFileList, {0, 0}, {1, 1}},
+                                           {files->cmbUlOrDL, {1, 1}, {0, 0}},
+                                           {files->cmdReturn, {0, 1}, {0, 0}}});
+        const QSize list_designed = files->size();
+        files->resize(list_designed + QSize(120, 90));
+        QTRY_COMPARE_WITH_TIMEOUT(check(list, {120, 90}), QString(), 5000);
+        // Another user's list keeps the size the user gave the window.
+        files->cmbUlOrDL->setCurrentIndex(1);
+        emit files->cmbUlOrDL->activated(1);
+        QCOMPARE(files->size(), list_designed + QSize(120, 90));
     }
 };
 

@@ -64,8 +64,19 @@ QRect HistoryChart::plot_area() const
 {
     const QFontMetrics metrics(font());
     const int left = metrics.horizontalAdvance(grid_texts::two_decimals(top_, locale_)) + 12;
-    const int bottom = metrics.height() * 2 + 6; // step labels and the legend
-    return QRect(left, metrics.height() / 2 + 4, std::max(1, width() - left - 8), std::max(1, height() - bottom - 8));
+    const int top = metrics.height() / 2 + 4;
+    // Below: the step labels, the legend, and their gaps.
+    const int below = 2 * metrics.height() + 14;
+    return QRect(left, top, std::max(1, width() - left - 8), std::max(1, height() - top - below));
+}
+
+QRect HistoryChart::legendRect() const
+{
+    const QFontMetrics metrics(font());
+    const QRect area = plot_area();
+    const int width = 2 * metrics.height() + metrics.horizontalAdvance(QStringLiteral("MB uploaded")) + metrics.height()
+                    + metrics.horizontalAdvance(QStringLiteral("MB downloaded"));
+    return QRect(area.left(), area.bottom() + metrics.height() + 8, width, metrics.height());
 }
 
 QRect HistoryChart::barRect(int bar) const
@@ -161,8 +172,8 @@ void HistoryChart::paintEvent(QPaintEvent*)
         next_free = x + label_width + metrics.horizontalAdvance(QStringLiteral("  "));
     }
     // The legend.
-    const int legend_y = area.bottom() + metrics.height() + 6;
-    int x = area.left();
+    const int legend_y = legendRect().top();
+    int x = legendRect().left();
     for (const auto& [colour, name] : {std::pair{uploadColour(), QStringLiteral("MB uploaded")},
                                        std::pair{downloadColour(), QStringLiteral("MB downloaded")}}) {
         painter.fillRect(QRect(x, legend_y + 2, metrics.height() - 4, metrics.height() - 4), colour);

@@ -24,6 +24,8 @@ public:
     int barAt(QPoint point) const;
     // Where a bar is drawn (both halves), for tests and tooltips.
     QRect barRect(int bar) const;
+    // Where the legend is drawn: below the step labels, inside the chart.
+    QRect legendRect() const;
     // The bar's label as the axis would show it, and its tooltip.
     QString barLabel(int bar) const;
     QString barToolTip(int bar) const;
