@@ -1,7 +1,8 @@
-// brimwold-screenshot [--dark] [--files | --history] OUTPUT.png [FOLDER]: the
-// main window (or the first user's file list, or the history window) with
-// FOLDER's logs loaded (examples/logs by default), in the Fusion style with a
-// light or dark palette, as a picture for the README.
+// brimwold-screenshot [--dark] [--files | --history] [--font-points N]
+// [--size WxH] OUTPUT.png [FOLDER]: the main window (or the first user's file
+// list, or the history window) with FOLDER's logs loaded (examples/logs by
+// default), in the Fusion style with a light or dark palette, beside a
+// desktop font of N points, made W x H pixels, as a picture for the README.
 
 #include "windows/contrast.h"
 #include "windows/frmMain.h"
@@ -34,8 +35,21 @@ int main(int argc, char** argv)
     const bool dark = option(QStringLiteral("--dark"));
     const bool files = option(QStringLiteral("--files"));
     const bool history = option(QStringLiteral("--history"));
+    const auto value = [&args](const QString& name) {
+        const qsizetype at = args.indexOf(name);
+        if (at < 0 || at + 1 >= args.size()) return QString();
+        const QString given = args[at + 1];
+        args.remove(at, 2);
+        return given;
+    };
+    if (const QString points = value(QStringLiteral("--font-points")); !points.isEmpty()) {
+        QFont desktop = QApplication::font();
+        desktop.setPointSizeF(points.toDouble());
+        QApplication::setFont(desktop);
+    }
+    const QStringList size = value(QStringLiteral("--size")).split(u'x');
     if (args.isEmpty() || args.front().startsWith(u'-') || (files && history)) {
-        std::cerr << "usage: brimwold-screenshot [--dark] [--files | --history] OUTPUT.png [FOLDER]\n";
+        std::cerr << "usage: brimwold-screenshot [--dark] [--files | --history] [--font-points N] [--size WxH] OUTPUT.png [FOLDER]\n";
         return 2;
     }
     // The same style in both, so only the palette differs.
@@ -60,6 +74,7 @@ int main(int argc, char** argv)
         window.cmdViewFiles_Click();
         shown = window.fileListWindow();
     }
+    if (size.size() == 2) shown->resize(size[0].toInt(), size[1].toInt());
     QApplication::processEvents();
     if (!shown->grab().save(output)) {
         std::cerr << "cannot write " << output.toStdString() << '\n';
