@@ -46,6 +46,15 @@ FolderBrowser::FolderBrowser(QWidget* owner, const QString& title, const QString
     path_edit_->setPlaceholderText(QStringLiteral("Type or paste a folder"));
     path_edit_->setClearButtonEnabled(true);
 
+    tree_->setAccessibleName(tr("Folders"));
+    tree_->setAccessibleDescription(tr("The folders of this computer; choose the one that holds the logs"));
+    path_edit_->setAccessibleName(tr("Folder"));
+    path_edit_->setAccessibleDescription(tr("The chosen folder's path; type or paste one"));
+    found_->setAccessibleName(tr("Logs found"));
+    found_->setAccessibleDescription(tr("The clients' log folders of this user; one click chooses one"));
+    status_->setAccessibleName(tr("Chosen folder"));
+    code_page_->setAccessibleDescription(tr("The code page of logs written before the clients wrote UTF-8"));
+
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(found_label_);
     layout->addWidget(found_);

@@ -3,6 +3,7 @@
 #include "windows/pictures.h"
 #include "windows/program_end.h"
 #include "windows/twips.h"
+#include "windows/window_parts.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -25,6 +26,7 @@ frmSplash::frmSplash(std::function<void()> show_main_window)
     imgLogo->setPixmap(splash_logo());
     imgLogo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     imgLogo->setToolTip(QStringLiteral("FOOL! You have opened pandora's box!"));
+    describe_for_screen_readers(imgLogo, tr("Brimwold"), tr("The program is starting; type any key to end it"));
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);
     Form_Load();

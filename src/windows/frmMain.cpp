@@ -209,6 +209,31 @@ void frmMain::build_controls()
     setTabOrder(fgTotalStats, fgUsers);
     setTabOrder(fgUsers, fgUserStats);
     setTabOrder(fgUserStats, picEmail);
+    describe_controls();
+}
+
+void frmMain::describe_controls()
+{
+    describe_for_screen_readers(frmUL, tr("User list"), tr("Every user of the loaded logs"));
+    describe_for_screen_readers(fgUsers, tr("Users"),
+                                tr("Each user with the megabytes uploaded to and downloaded from them. Select a user "
+                                   "to see their figures; the menu key sorts by the current column."));
+    describe_for_screen_readers(frmUserInfo, tr("User statistics"), tr("The selected user's figures"));
+    describe_for_screen_readers(fgUserStats, tr("Selected user's figures"),
+                                tr("Megabytes, files, file lists, average speed and time of the selected user, "
+                                   "uploaded and downloaded"));
+    describe_for_screen_readers(cmdViewFiles, tr("View files"), tr("Lists the files of the selected user"));
+    describe_for_screen_readers(frmTotalstats, tr("Total statistics"), tr("The figures of all users together"));
+    describe_for_screen_readers(fgTotalStats, tr("Totals of all users"),
+                                tr("Megabytes, files, ratio, file lists, average speed, time and number of users, "
+                                   "uploaded and downloaded"));
+    describe_for_screen_readers(cmdGenerate, tr("Generate"), tr("Chooses a log folder and loads it"));
+    describe_for_screen_readers(cmdQuit, tr("Quit"), tr("Ends the program"));
+    describe_for_screen_readers(picEmail, tr("About the author"), tr("A note and the author's mail address"));
+    describe_for_screen_readers(lblemailto, tr("Mail the author"), tr("Writes a mail to the author"));
+    describe_for_screen_readers(lblImportSummary, tr("Load summary"), tr("What the last load read and passed over"));
+    describe_for_screen_readers(cmdSkippedLines, tr("Show skipped lines"),
+                                tr("Lists the lines that were not understood, each with its reason"));
 }
 
 // The address may be wider in the system's font than the space it was

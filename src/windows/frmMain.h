@@ -146,6 +146,7 @@ private:
     void say_one_folder_per_window();
     void build_menus();
     void fit_link_label();
+    void describe_controls();
     void init_grids();
     void populate_fgtotalstats();
     void show_user_statistics(std::int64_t index);

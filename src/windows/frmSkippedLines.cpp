@@ -43,6 +43,10 @@ frmSkippedLines::frmSkippedLines(QWidget* main_window) : QWidget(main_window, Qt
     }
     cmdClose = new QPushButton(QStringLiteral("&Close"), this);
     add_close_keys(this, [this] { close(); });
+    describe_for_screen_readers(lblSummary, tr("Summary"), tr("How many lines were not understood"));
+    describe_for_screen_readers(fgSkipped, tr("Lines not understood"),
+                                tr("Each line with its log, line number, reason and text"));
+    describe_for_screen_readers(cmdClose, tr("Close"), tr("Closes the list"));
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblSummary);

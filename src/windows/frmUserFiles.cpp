@@ -46,6 +46,12 @@ frmUserFiles::frmUserFiles(QWidget* main_window) : QWidget(main_window, Qt::Wind
     mnuSortDes = mnuFilesCopy->addAction(QStringLiteral("Sort Descending"));
 
     add_close_keys(this, [this] { cmdReturn_Click(); });
+    describe_for_screen_readers(frmFileList, tr("File list"), tr("The files of the user the window names"));
+    describe_for_screen_readers(fgUserFiles, tr("Files"),
+                                tr("Each upload or download with its size, time taken, speed, date and time; the "
+                                   "menu key sorts by the current column"));
+    describe_for_screen_readers(cmbUlOrDL, tr("Uploads or downloads"), tr("Which of the user's transfers are listed"));
+    describe_for_screen_readers(cmdReturn, tr("Close"), tr("Closes the file list"));
 
     designed_ = new DesignedLayout(this);
     designed_->add(frmFileList, DesignedLayout::kGrows);

@@ -150,6 +150,12 @@ void place_over(QWidget* window, const QWidget* over, QSize size)
     window->move(fitted.topLeft());
 }
 
+void describe_for_screen_readers(QWidget* control, const QString& name, const QString& description)
+{
+    control->setAccessibleName(name);
+    control->setAccessibleDescription(description);
+}
+
 void add_close_keys(QWidget* window, std::function<void()> close)
 {
     auto* action = new QAction(window);

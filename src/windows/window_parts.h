@@ -57,6 +57,10 @@ QRect available_area_for(const QRect& frame);
 // never shown has no frame yet: `over`'s stands in for the one it will have.
 void place_over(QWidget* window, const QWidget* over, QSize size);
 
+// What a screen reader says of a control: its name and what it does, in
+// plain words (the tooltips are the windows' own jokes, not descriptions).
+void describe_for_screen_readers(QWidget* control, const QString& name, const QString& description);
+
 // Esc, Ctrl+W and the platform's Close keys call `close` while the window
 // is active, as its Close button or title bar would.
 void add_close_keys(QWidget* window, std::function<void()> close);

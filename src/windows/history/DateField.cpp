@@ -104,6 +104,7 @@ void DateField::describe()
     edit_->setToolTip(readable_ ? QString() : tr("Not a date: type it as 2010-06-15"));
     edit_->setAccessibleDescription(readable_ ? tr("A date, as 2010-06-15") : tr("Not a date: type it as 2010-06-15"));
     button_->setAccessibleName(tr("Calendar"));
+    button_->setAccessibleDescription(tr("Opens a calendar to pick the date from"));
     button_->setToolTip(tr("Pick the date from a calendar (Alt+Down)"));
 }
 

@@ -267,6 +267,27 @@ void frmHistory::build_controls()
         mnuWhoTookFile->setEnabled(!selected_rows(*tblFiles).empty());
         mnuFiles->popup(tblFiles->viewport()->mapToGlobal(at));
     });
+    describe_for_screen_readers(cboPeriod, tr("Period"), tr("A period counted back from the newest transfer, or the dates below"));
+    describe_for_screen_readers(dtpFrom->lineEdit(), tr("From"), tr("The period's first day, as 2010-06-15"));
+    describe_for_screen_readers(dtpTo->lineEdit(), tr("To"), tr("The period's last day, as 2010-06-15"));
+    describe_for_screen_readers(cmdBack, tr("Back"), tr("Returns to the period before the last click on a bar"));
+    describe_for_screen_readers(lblPeriod, tr("Period's transfers"), tr("How many transfers the period holds, and from when to when"));
+    describe_for_screen_readers(cboStep, tr("Step"), tr("What each bar of the chart counts: a day, week, month or year"));
+    describe_for_screen_readers(lblChartOf, tr("Chart's user"), tr("Whose transfers the chart shows"));
+    describe_for_screen_readers(chart, tr("Chart"), tr("Megabytes uploaded and downloaded per step; a click on a bar narrows the period to it"));
+    describe_for_screen_readers(txtUserSearch, tr("Search nicknames"), tr("Shows only the users whose nickname holds the text"));
+    describe_for_screen_readers(cmdExportUsers, tr("Export users"), tr("Writes the users shown to a CSV or JSON file"));
+    describe_for_screen_readers(lblUsersOfFile, tr("File's users"), tr("The file whose takers are shown"));
+    describe_for_screen_readers(cmdAllUsers, tr("All users"), tr("Shows every user of the period again"));
+    describe_for_screen_readers(tblUsers, tr("Users of the period"),
+                                tr("Each user with their megabytes, ratio, transfers and first and last day in the period; "
+                                   "selecting one shows their bars"));
+    describe_for_screen_readers(txtFileSearch, tr("Search file names"), tr("Shows only the files whose name holds the text"));
+    describe_for_screen_readers(cmdExportFiles, tr("Export files"), tr("Writes the files shown to a CSV or JSON file"));
+    describe_for_screen_readers(tblFiles, tr("Files uploaded in the period"),
+                                tr("Each file with its size, transfers, users, megabytes sent and last day"));
+    describe_for_screen_readers(lblStatus, tr("Status"), tr("How many users and files are shown"));
+
     // A sort or a filter keeps the chart's user selected.
     connect(usersModel, &QAbstractItemModel::layoutChanged, this, &frmHistory::select_chart_user);
     connect(usersModel, &QAbstractItemModel::modelReset, this, &frmHistory::select_chart_user);
