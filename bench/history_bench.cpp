@@ -1,7 +1,8 @@
 // The history window on a million lines of 200,000 users, offscreen:
 //   bench/history_bench [--runs N]
-// Opening it (every record read once), then what a user changes: the
-// period, the step, the search, a sort. Medians of N runs.
+// Opening it at once after the load (its count runs from the load's end on
+// a thread of its own), the count and the window each alone, then what a
+// user changes: the period, the step, the search, a sort. Medians of N runs.
 
 #include "log_generator.h"
 #include "window_bench_support.h"
@@ -56,6 +57,19 @@ int main(int argc, char** argv)
     frmHistory& h = *window.historyWindow();
     const int users = h.usersModel->rowCount();
 
+    // The list outlives every history counted here.
+    const std::shared_ptr<const clsUserlist> list(std::shared_ptr<void>(), window.userlist());
+    std::shared_ptr<const TransferHistory> counted;
+    const double count = median_ms(runs, [&](int) {
+        HistoryCountControl control;
+        counted = TransferHistory::count(*list, control);
+    });
+    const double window_alone = median_ms(runs, [&](int) {
+        frmHistory another(list, counted, window.import_summary());
+        another.show();
+        QApplication::processEvents();
+    });
+
     const double presets = median_ms(runs, [&](int i) { choose(h.cboPeriod, 1 + i % 4); });
     const double all = median_ms(runs, [&](int i) { choose(h.cboPeriod, i % 2 == 0 ? 0 : 2); });
     choose(h.cboPeriod, 0);
@@ -72,7 +86,9 @@ int main(int argc, char** argv)
     const double sort_bytes = median_ms(runs, [&](int i) { h.tblUsers->sortByColumn(1, i % 2 ? Qt::AscendingOrder : Qt::DescendingOrder); });
     const double sort_names = median_ms(runs, [&](int i) { h.tblUsers->sortByColumn(0, i % 2 ? Qt::AscendingOrder : Qt::DescendingOrder); });
 
-    std::printf("open the window, %d users:        %8.1f ms (one run)\n", users, open_ms);
+    std::printf("open the window after the load, %d users: %8.1f ms (one run)\n", users, open_ms);
+    std::printf("the count alone:                    %8.1f ms\n", count);
+    std::printf("the window alone, once counted:     %8.1f ms\n", window_alone);
     std::printf("a preset (year, 12 months, 30, 7 days): %8.1f ms\n", presets);
     std::printf("All and back:                       %8.1f ms\n", all);
     std::printf("another step:                       %8.1f ms\n", step);

@@ -79,6 +79,9 @@ public:
     // empty when the line gave none.
     std::string tth() const;
     void set_tth(std::string_view ltth);
+    // The hash as stored, five bits a character: equal hashes give equal
+    // bits; empty when there is none. Lives as long as the record.
+    std::string_view tth_bits() const noexcept { return f_.has_tth_ ? texts().tth_bits : std::string_view(); }
 
     bool is_complete() const noexcept { return f_.size_comp_ == f_.size_part_; }
     // Whether the transfer moved a file list, as told when it was stored.

@@ -10,6 +10,7 @@
 #include "frmSkippedLines.h"
 #include "frmUserFiles.h"
 #include "history/frmHistory.h"
+#include "history/history_count.h"
 #include "grid_commands.h"
 #include "grid_texts/grid_texts.h"
 #include "row_sources.h"
@@ -26,7 +27,10 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QEventLoop>
+#include <QMessageBox>
 #include <QMimeData>
+#include <QProgressDialog>
 #include <QProcess>
 #include <QTimer>
 #include <QDesktopServices>
@@ -34,6 +38,8 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QUrl>
+
+#include <limits>
 
 namespace brimwold {
 
@@ -398,6 +404,7 @@ void frmMain::load_chosen_folder(const QString& folder)
     userlist_ = std::move(loaded.users);
     summary_ = std::move(loaded.summary);
     data_loaded_ = true;
+    history_count_ = std::make_unique<HistoryCount>(userlist_);
     program_settings::set_last_folder(QFileInfo(folder).absoluteFilePath());
     // Two windows from File > New Window are told apart by their folders.
     setWindowTitle(windowTitle() + QStringLiteral(" - ") + grid_texts::shown_path(logs));
@@ -585,10 +592,56 @@ void frmMain::cmdSkippedLines_Click()
     skipped_->show_skipped_lines(summary_);
 }
 
+bool frmMain::wait_for_history_count()
+{
+    QProgressDialog progress(tr("Counting the transfers of every day for History..."), tr("Cancel"), 0, 1000, this);
+    progress.setWindowTitle(tr("History"));
+    progress.setWindowModality(Qt::WindowModal);
+    progress.setAutoClose(false);
+    progress.setAutoReset(false);
+    // Shown after the delay whatever the progress: the dialog's own estimate
+    // starts again at each value that is still the first.
+    progress.setMinimumDuration(std::numeric_limits<int>::max());
+    progress.setValue(0);
+    QTimer::singleShot(progress_delay_ms_ >= 0 ? progress_delay_ms_ : FolderLoad::kProgressDelayMs, &progress,
+                       &QProgressDialog::show);
+    QEventLoop loop;
+    QTimer poll;
+    poll.setInterval(20);
+    connect(&poll, &QTimer::timeout, &loop, [&] {
+        if (history_count_->done() || progress.wasCanceled()) {
+            loop.quit();
+            return;
+        }
+        const int value = static_cast<int>(history_count_->progress() * 1000);
+        if (value != progress.value()) progress.setValue(value);
+    });
+    connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
+    waiting_for_history_ = true;
+    poll.start();
+    loop.exec();
+    waiting_for_history_ = false;
+    if (history_count_->done()) return true;
+    // Stopped, or the program ends: a later History counts afresh.
+    history_count_.reset();
+    return false;
+}
+
 void frmMain::mnuHistory_Click()
 {
-    if (!data_loaded_ || !userlist_) return;
-    if (!history_) history_ = new frmHistory(userlist_, summary_, this);
+    if (!data_loaded_ || !userlist_ || waiting_for_history_) return;
+    if (!history_) {
+        // Counted since the load ended, on a thread of its own.
+        if (!history_count_) history_count_ = std::make_unique<HistoryCount>(userlist_);
+        if (!history_count_->done() && !wait_for_history_count()) return;
+        std::shared_ptr<const TransferHistory> history = history_count_->history();
+        if (!history) {
+            history_count_.reset();
+            QMessageBox::warning(this, tr("History"), tr("History could not be counted: not enough memory."));
+            return;
+        }
+        history_ = new frmHistory(userlist_, std::move(history), summary_, this);
+    }
     history_->show();
     history_->raise();
     history_->activateWindow();

@@ -18,6 +18,7 @@
 namespace brimwold {
 
 class DesignedLayout;
+class HistoryCount;
 
 class ClickableLabel;
 class frmUserFiles;
@@ -147,6 +148,9 @@ private:
     void build_menus();
     void fit_link_label();
     void describe_controls();
+    // Shows the count's progress, with Cancel, until it is done; false when
+    // it was stopped.
+    bool wait_for_history_count();
     void init_grids();
     void populate_fgtotalstats();
     void show_user_statistics(std::int64_t index);
@@ -169,6 +173,8 @@ private:
     QPointer<frmSkippedLines> skipped_;
     QPointer<frmHistory> history_;
     DesignedLayout* designed_ = nullptr;
+    std::unique_ptr<HistoryCount> history_count_;
+    bool waiting_for_history_ = false;
 };
 
 } // namespace brimwold

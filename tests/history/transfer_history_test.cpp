@@ -1,9 +1,12 @@
+#include "history/history_count.h"
 #include "history/transfer_history.h"
 #include "log_import/log_line_parser.h"
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <random>
+#include <thread>
 
 namespace brimwold {
 namespace {
@@ -187,6 +190,68 @@ TEST(TransferHistory, DayTalliesEqualTheSumsOverRecords)
     double in_bars = 0;
     for (const TransferHistory::DayTally& bar : history.bars(period, Step::week)) in_bars += bar.uploaded;
     EXPECT_EQ(in_bars, uploaded);
+}
+
+bool finishes(const HistoryCount& count)
+{
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+    while (!count.done() && std::chrono::steady_clock::now() < until) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    return count.done();
+}
+
+TEST(HistoryCount, CountsOnItsOwnThreadWhatTheListHolds)
+{
+    auto users = std::make_shared<clsUserlist>();
+    fill_small_list(*users);
+    run_statistics_passes(*users);
+    const TransferHistory direct(*users);
+    HistoryCount count(users);
+    ASSERT_TRUE(finishes(count));
+    const std::shared_ptr<const TransferHistory> counted = count.history();
+    ASSERT_TRUE(counted);
+    EXPECT_EQ(count.progress(), 1.0);
+    users.reset(); // the history keeps the list it reads
+    const auto a = direct.users_in(kAllTime);
+    const auto b = counted->users_in(kAllTime);
+    ASSERT_EQ(a.size(), b.size());
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        EXPECT_EQ(a[i].user, b[i].user);
+        EXPECT_EQ(a[i].sums.uploaded, b[i].sums.uploaded);
+        EXPECT_EQ(a[i].sums.downloads, b[i].sums.downloads);
+        EXPECT_EQ(a[i].first, b[i].first);
+    }
+    EXPECT_EQ(counted->totals_in(kAllTime).distinct_downloaded_files, 3); // hash A, hash B, y.bin
+    ASSERT_EQ(counted->file_count(), direct.file_count());
+    for (std::uint32_t f = 0; f < counted->file_count(); ++f) EXPECT_EQ(counted->file_name(f), direct.file_name(f));
+}
+
+TEST(HistoryCount, StopsWhenAskedAndGivesNothing)
+{
+    auto users = std::make_shared<clsUserlist>();
+    for (int i = 0; i < 20000; ++i) {
+        add(*users, ("user" + std::to_string(i % 300)).c_str(), i % 2 ? Direction::upload : Direction::download,
+            ("file " + std::to_string(i)).c_str(), 10, 10, "2020-05-05");
+    }
+    run_statistics_passes(*users);
+    // Asked before it starts.
+    HistoryCount::hold_counts(true);
+    {
+        HistoryCount count(users);
+        EXPECT_FALSE(count.done());
+        EXPECT_EQ(count.progress(), 0.0);
+        count.cancel();
+        ASSERT_TRUE(finishes(count));
+        EXPECT_FALSE(count.history());
+    }
+    HistoryCount::hold_counts(false);
+    // Asked midway: the count stops within a few thousand records.
+    HistoryCountControl control;
+    control.cancel = true;
+    EXPECT_EQ(TransferHistory::count(*users, control), nullptr);
+    EXPECT_LT(control.records_done, control.records_total);
+    HistoryCountControl whole;
+    ASSERT_NE(TransferHistory::count(*users, whole), nullptr);
+    EXPECT_EQ(whole.records_done, whole.records_total);
 }
 
 } // namespace

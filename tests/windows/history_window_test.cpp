@@ -1,4 +1,5 @@
 #include "history/calendar.h"
+#include "history/history_count.h"
 #include "support/small_file_system.h"
 #include "support/window_fixture.h"
 #include "windows/history/HistoryChart.h"
@@ -18,6 +19,10 @@
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPointer>
+#include <QPushButton>
+#include <QScopeGuard>
+#include <QProgressDialog>
 #include <QStandardItemModel>
 #include <QTest>
 #include <QTimer>
@@ -115,7 +120,11 @@ private slots:
 
     void init() { main_ = std::make_unique<ScriptedMainWindow>(QString::fromStdString(logs_.path().string())); }
 
-    void cleanup() { main_.reset(); }
+    void cleanup()
+    {
+        HistoryCount::hold_counts(false);
+        main_.reset();
+    }
 
     void theMenuItemWaitsForALoadedFolder()
     {
@@ -137,6 +146,41 @@ private slots:
         QCOMPARE(first->usersModel->rowCount(), 5);
         w().mnuHistory->trigger();
         QCOMPARE(h(), first); // one window, shown again
+    }
+
+    // The count runs from the load's end on a thread of its own; History
+    // opened before it is done shows its progress, with Cancel, and the
+    // windows keep answering meanwhile.
+    void aCountNotDoneShowsProgressAndCanBeCancelled()
+    {
+        HistoryCount::hold_counts(true);
+        w().setProgressDelay(0);
+        QVERIFY(main_->show_and_generate());
+        bool answered = false;
+        QPointer<QProgressDialog> seen;
+        QTimer::singleShot(0, &w(), [&] {
+            // Whatever fails here, the wait ends: a click on Cancel.
+            const auto cancel = qScopeGuard([&] {
+                if (auto* dialog = w().findChild<QProgressDialog*>()) {
+                    if (auto* button = dialog->findChild<QPushButton*>()) QTest::mouseClick(button, Qt::LeftButton);
+                }
+            });
+            QTRY_VERIFY_WITH_TIMEOUT((seen = w().findChild<QProgressDialog*>()) && seen->isVisible(), 5000);
+            // Meanwhile the main window answers: the user list sorts.
+            w().mnSortDes_Click();
+            answered = true;
+            QCOMPARE(seen->labelText(), QString("Counting the transfers of every day for History..."));
+        });
+        w().mnuHistory->trigger();
+        QVERIFY(answered);
+        QVERIFY(!h());
+        QTRY_VERIFY_WITH_TIMEOUT(!seen, 5000); // the dialog is gone
+
+        // The next History counts afresh.
+        HistoryCount::hold_counts(false);
+        w().mnuHistory->trigger();
+        QVERIFY(h() && h()->isVisible());
+        QCOMPARE(h()->usersModel->rowCount(), 5);
     }
 
     void eachPresetCountsBackFromTheNewestTransfer()

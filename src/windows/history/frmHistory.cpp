@@ -32,18 +32,6 @@ constexpr std::int64_t kMostBars = 120;
 // A step that would draw more bars than this is not offered.
 constexpr std::int64_t kMostBarsOffered = 5000;
 
-// The history and the list it reads, kept together.
-struct HeldHistory {
-    std::shared_ptr<const clsUserlist> users;
-    TransferHistory history;
-};
-
-std::shared_ptr<const TransferHistory> history_of(std::shared_ptr<const clsUserlist> users)
-{
-    auto held = std::make_shared<HeldHistory>(HeldHistory{users, TransferHistory(*users)});
-    return {held, &held->history};
-}
-
 // The Menu key and Shift+F10 open a table's menu at its current row, as a
 // right click there would.
 class KeyboardMenu final : public QObject {
@@ -121,9 +109,10 @@ QAction* add_copy_action(QTableView* table, QMenu* menu)
 
 } // namespace
 
-frmHistory::frmHistory(std::shared_ptr<const clsUserlist> users, const ImportSummary& summary, QWidget* parent)
+frmHistory::frmHistory(std::shared_ptr<const clsUserlist> users, std::shared_ptr<const TransferHistory> history,
+                       const ImportSummary& summary, QWidget* parent)
     : QWidget(parent, Qt::Window),
-      users_(std::move(users)),
+      users_(std::move(users)), history_(std::move(history)),
       lines_not_understood_(summary.uploads.not_understood + summary.downloads.not_understood),
       choose_save_([](QWidget* owner, const QString& suggested) {
           return QFileDialog::getSaveFileName(owner, QStringLiteral("Export"), suggested,
@@ -131,16 +120,6 @@ frmHistory::frmHistory(std::shared_ptr<const clsUserlist> users, const ImportSum
       })
 {
     setWindowTitle(QStringLiteral("History"));
-    {
-        const ScopedCursor busy(Qt::WaitCursor); // every record is read once
-        history_ = history_of(users_);
-    }
-    // The history is only read from here on, so another thread may read it too.
-    file_names_ = std::async(std::launch::async, [history = history_] {
-                      return std::shared_ptr<const NameSearch>(std::make_shared<NameSearch>(
-                          history->file_count(),
-                          [&history](std::size_t file) { return history->file_name(static_cast<std::uint32_t>(file)); }));
-                  }).share();
     build_controls();
     add_close_keys(this, [this] { close(); });
     show_kept_view();
@@ -454,11 +433,14 @@ const NameSearch& frmHistory::nickname_search()
 
 const NameSearch& frmHistory::file_name_search()
 {
-    if (file_names_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
+    // Made at the first search: a copy of every name, which most openings never need.
+    if (!file_names_) {
         const ScopedCursor busy(Qt::WaitCursor);
-        file_names_.wait();
+        file_names_ = std::make_unique<NameSearch>(history_->file_count(), [this](std::size_t file) {
+            return history_->file_name(static_cast<std::uint32_t>(file));
+        });
     }
-    return *file_names_.get();
+    return *file_names_;
 }
 
 void frmHistory::cboPeriod_Change()

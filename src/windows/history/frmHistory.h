@@ -33,7 +33,9 @@ class FilePeriodRows;
 class frmHistory final : public QWidget {
     Q_OBJECT
 public:
-    frmHistory(std::shared_ptr<const clsUserlist> users, const ImportSummary& summary, QWidget* parent = nullptr);
+    // `history` counted over `users` (see HistoryCount).
+    frmHistory(std::shared_ptr<const clsUserlist> users, std::shared_ptr<const TransferHistory> history,
+               const ImportSummary& summary, QWidget* parent = nullptr);
     ~frmHistory() override;
 
     // Asks where to export: owner, suggested name; empty on cancel.
@@ -131,9 +133,7 @@ private:
     bool selecting_ = false; // the program, not the user, selects a row
     SaveChooser choose_save_;
     std::unique_ptr<NameSearch> nicknames_; // by user
-    // By file number: made on another thread as the window opens, as a
-    // million names take a moment.
-    std::shared_future<std::shared_ptr<const NameSearch>> file_names_;
+    std::unique_ptr<NameSearch> file_names_; // by file number
 };
 
 } // namespace brimwold
