@@ -1,5 +1,7 @@
 #include "grid_texts.h"
 
+#include <QCoreApplication>
+
 #include "log_import/duration_text.h"
 #include "model/display_escape.h"
 
@@ -27,21 +29,48 @@ QStringList user_list_headers()
 {
     QStringList headers;
     for (const UserListColumnShape& column : kUserListColumnShapes) {
-        if (!column.header.empty()) headers.append(QStringView(column.header).toString());
+        if (column.header[0] != '\0') headers.append(shown_text(column.header));
     }
     return headers;
 }
 
-QStringList statistics_column_headers() { return {u"Uploaded"_s, u"Downloaded"_s}; }
+QString shown_text(const char* english) { return QCoreApplication::translate("grid_texts", english); }
 
-QStringList user_stats_labels() { return {u"Total MB"_s, u"Files"_s, u"MyList"_s, u"Average kB/s"_s, u"Time Elapsed"_s}; }
+namespace {
+QStringList shown_texts(std::initializer_list<const char*> english)
+{
+    QStringList texts;
+    for (const char* text : english) texts.append(shown_text(text));
+    return texts;
+}
+} // namespace
+
+QStringList statistics_column_headers()
+{
+    return shown_texts({QT_TRANSLATE_NOOP("grid_texts", "Uploaded"), QT_TRANSLATE_NOOP("grid_texts", "Downloaded")});
+}
+
+QStringList user_stats_labels()
+{
+    return shown_texts({QT_TRANSLATE_NOOP("grid_texts", "Total MB"), QT_TRANSLATE_NOOP("grid_texts", "Files"),
+                        QT_TRANSLATE_NOOP("grid_texts", "MyList"), QT_TRANSLATE_NOOP("grid_texts", "Average kB/s"),
+                        QT_TRANSLATE_NOOP("grid_texts", "Time Elapsed")});
+}
 
 QStringList total_stats_labels()
 {
-    return {u"Total"_s, u"Files"_s, u"Ratio"_s, u"MyList"_s, u"Average kB/s"_s, u"Time Elapsed"_s, u"No. Users"_s};
+    return shown_texts({QT_TRANSLATE_NOOP("grid_texts", "Total"), QT_TRANSLATE_NOOP("grid_texts", "Files"),
+                        QT_TRANSLATE_NOOP("grid_texts", "Ratio"), QT_TRANSLATE_NOOP("grid_texts", "MyList"),
+                        QT_TRANSLATE_NOOP("grid_texts", "Average kB/s"), QT_TRANSLATE_NOOP("grid_texts", "Time Elapsed"),
+                        QT_TRANSLATE_NOOP("grid_texts", "No. Users")});
 }
 
-QStringList file_list_headers() { return {u"Filename"_s, u"Size"_s, u"Time Taken"_s, u"Speed kB/s"_s, u"Date"_s, u"Time"_s}; }
+QStringList file_list_headers()
+{
+    return shown_texts({QT_TRANSLATE_NOOP("grid_texts", "Filename"), QT_TRANSLATE_NOOP("grid_texts", "Size"),
+                        QT_TRANSLATE_NOOP("grid_texts", "Time Taken"), QT_TRANSLATE_NOOP("grid_texts", "Speed kB/s"),
+                        QT_TRANSLATE_NOOP("grid_texts", "Date"), QT_TRANSLATE_NOOP("grid_texts", "Time")});
+}
 
 QLocale numbers_locale(const QLocale& locale)
 {
@@ -88,7 +117,7 @@ QString ratio_text(const QString& uploaded_mb, const QString& downloaded_mb, con
 {
     const double up = locale.toDouble(uploaded_mb);
     const double down = locale.toDouble(downloaded_mb);
-    if (up == 0 || down == 0) return QStringLiteral("N/A");
+    if (up == 0 || down == 0) return shown_text(QT_TRANSLATE_NOOP("grid_texts", "N/A"));
     return two_decimals(up / down, locale);
 }
 

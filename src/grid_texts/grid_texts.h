@@ -22,6 +22,10 @@ namespace brimwold::grid_texts {
 inline constexpr double kMegabyte = 1e6;
 
 // Header row of the user list: its shown columns' headers.
+// A text of the windows in the user's language, when the program has
+// installed one (the report installs none, and stays English).
+QString shown_text(const char* english);
+
 QStringList user_list_headers();
 // Row 0, columns 2 and 3, of both statistics grids.
 QStringList statistics_column_headers();

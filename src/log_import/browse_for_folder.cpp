@@ -43,7 +43,7 @@ FolderBrowser::FolderBrowser(QWidget* owner, const QString& title, const QString
     status_->setWordWrap(true);
     status_->setMinimumHeight(status_->fontMetrics().height() * 2);
 
-    path_edit_->setPlaceholderText(QStringLiteral("Type or paste a folder"));
+    path_edit_->setPlaceholderText(tr("Type or paste a folder"));
     path_edit_->setClearButtonEnabled(true);
 
     tree_->setAccessibleName(tr("Folders"));
@@ -61,15 +61,15 @@ FolderBrowser::FolderBrowser(QWidget* owner, const QString& title, const QString
     layout->addWidget(path_edit_);
     layout->addWidget(tree_);
     layout->addWidget(status_);
-    code_page_->addItem(QStringLiteral("Automatic"), 0);
-    for (const auto& [page, name] : {std::pair{CodePage::windows1250, "1250 Central European"},
-                                     std::pair{CodePage::windows1251, "1251 Cyrillic"},
-                                     std::pair{CodePage::windows1252, "1252 Western"},
-                                     std::pair{CodePage::windows1253, "1253 Greek"},
-                                     std::pair{CodePage::windows1254, "1254 Turkish"}}) {
-        code_page_->addItem(QString::fromLatin1(name), static_cast<int>(page));
+    code_page_->addItem(tr("Automatic"), 0);
+    for (const auto& [page, name] : {std::pair{CodePage::windows1250, QT_TR_NOOP("1250 Central European")},
+                                     std::pair{CodePage::windows1251, QT_TR_NOOP("1251 Cyrillic")},
+                                     std::pair{CodePage::windows1252, QT_TR_NOOP("1252 Western")},
+                                     std::pair{CodePage::windows1253, QT_TR_NOOP("1253 Greek")},
+                                     std::pair{CodePage::windows1254, QT_TR_NOOP("1254 Turkish")}}) {
+        code_page_->addItem(tr(name), static_cast<int>(page));
     }
-    auto* code_page_label = new QLabel(QStringLiteral("Old logs' &code page:"), this);
+    auto* code_page_label = new QLabel(tr("Old logs' &code page:"), this);
     code_page_label->setBuddy(code_page_);
     auto* code_page_row = new QHBoxLayout;
     code_page_row->addWidget(code_page_label);
@@ -110,12 +110,12 @@ void FolderBrowser::listFoundLogs(const UserPlaces& places)
     }
     found_label_->setWordWrap(true);
     if (found_->count() == 0) {
-        found_label_->setText(QStringLiteral("No client logs found in the usual folders. The clients write no logs "
-                                             "until logging is switched on, under Settings > Logs."));
+        found_label_->setText(tr("No client logs found in the usual folders. The clients write no logs "
+                                 "until logging is switched on, under Settings > Logs."));
         found_->hide();
         return;
     }
-    found_label_->setText(QStringLiteral("Logs found:"));
+    found_label_->setText(tr("Logs found:"));
     // Room for a few folders; the tree below keeps the rest of the space.
     found_->setMaximumHeight(found_->sizeHintForRow(0) * std::min(found_->count(), 4) + 2 * found_->frameWidth());
 }
@@ -146,7 +146,7 @@ void FolderBrowser::accept()
     const QString path = clean_path(path_edit_->text());
     if (path.isEmpty()) return;
     if (!QFileInfo(path).isDir()) {
-        status_->setText(QStringLiteral("No such folder"));
+        status_->setText(tr("No such folder"));
         return;
     }
     chosen_ = QDir::toNativeSeparators(path);

@@ -61,30 +61,30 @@ std::string path_text(const std::filesystem::path& path)
 ImportMessage uploads_missing_message()
 {
     return {ImportBox::uploads_missing, "Uploads.log Not Found",
-            "Only Downloads.log will be processed\n\nContinue? What say you?"};
+            "Only Downloads.log will be processed\n\nContinue? What say you?", {}, {}};
 }
 
 ImportMessage downloads_missing_message()
 {
     return {ImportBox::downloads_missing, "Downloads.log Not Found",
-            "Only Uploads.log will be processed.\n\nA decision is required!"};
+            "Only Uploads.log will be processed.\n\nA decision is required!", {}, {}};
 }
 
 ImportMessage no_logs_message()
 {
     return {ImportBox::no_logs, "DC++ Logs Not Present",
-            "Impetuous Fool! You have selected\na directory containing no logs!"};
+            "Impetuous Fool! You have selected\na directory containing no logs!", {}, {}};
 }
 
 ImportMessage cannot_read_message(const std::filesystem::path& log, std::string_view reason)
 {
-    return {ImportBox::cannot_read, "Cannot Read Log",
-            "The log " + path_text(log) + " could not be read:\n" + std::string(reason)};
+    return {ImportBox::cannot_read, "Cannot Read Log", "The log " + path_text(log) + " could not be read:\n" + std::string(reason),
+            path_text(log), std::string(reason)};
 }
 
 ImportMessage no_such_folder_message(const std::filesystem::path& folder)
 {
-    return {ImportBox::no_such_folder, "Folder Not Found", path_text(folder) + ": no such folder"};
+    return {ImportBox::no_such_folder, "Folder Not Found", path_text(folder) + ": no such folder", path_text(folder), {}};
 }
 
 namespace {

@@ -22,6 +22,10 @@ struct ImportMessage {
     ImportBox box;
     std::string_view title;
     std::string text; // lines separated by '\n'
+    // For the boxes that name a file or folder: its path as text, and the
+    // reason, so a translation can place them.
+    std::string subject;
+    std::string detail;
 };
 
 // A path as text for messages: UTF-8, with controls and stray bytes escaped.

@@ -146,7 +146,7 @@ void write_empty_row(std::ostream& out, const Cells& cells)
 // rows' formatting here).
 // Its figures are written as megabytes, as every shown figure column is.
 static_assert(std::ranges::all_of(grid_texts::kUserListColumnShapes, [](const grid_texts::UserListColumnShape& column) {
-    return column.header.empty() || column.bytes == Direction::none || column.unit == grid_texts::kMegabyte;
+    return column.header[0] == '\0' || column.bytes == Direction::none || column.unit == grid_texts::kMegabyte;
 }));
 using RowsText = std::basic_string<char, std::char_traits<char>, HugePageAllocator<char>>;
 RowsText user_rows(const clsUserlist& users, std::int64_t begin, std::int64_t end, const Cells& cells,
@@ -163,7 +163,7 @@ RowsText user_rows(const clsUserlist& users, std::int64_t begin, std::int64_t en
         if (i + kAhead < end) users.prefetch_tallies_at(i + kAhead);
         const clsUser& user = users.user_index(i);
         for (const grid_texts::UserListColumnShape& column : grid_texts::kUserListColumnShapes) {
-            if (column.header.empty()) continue; // the window's hidden sort keys
+            if (column.header[0] == '\0') continue; // the window's hidden sort keys
             if (column.bytes == Direction::none) {
                 name.clear();
                 append_for_display(name, user.user());

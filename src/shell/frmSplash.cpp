@@ -25,7 +25,7 @@ frmSplash::frmSplash(std::function<void()> show_main_window)
                          twips_to_pixels(4830, this, 1.0));
     imgLogo->setPixmap(splash_logo());
     imgLogo->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    imgLogo->setToolTip(QStringLiteral("FOOL! You have opened pandora's box!"));
+    imgLogo->setToolTip(tr("FOOL! You have opened pandora's box!"));
     describe_for_screen_readers(imgLogo, tr("Brimwold"), tr("The program is starting; type any key to end it"));
     Timer1->setSingleShot(true);
     connect(Timer1, &QTimer::timeout, this, &frmSplash::Timer1_Timer);

@@ -4,6 +4,7 @@
 #include "windows/frmMain.h"
 #include "windows/pictures.h"
 #include "windows/program_settings.h"
+#include "windows/translations.h"
 
 #include <QApplication>
 #include <QTimer>
@@ -42,6 +43,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(BRIMWOLD_VERSION));
     QApplication::setDesktopFileName(QStringLiteral("org.example.Brimwold"));
     brimwold::program_settings::keep_in_user_settings();
+    // The desktop's language, before any window takes its texts.
+    brimwold::use_language(QLocale::system());
     // The theme's icon when installed; on X11 the desktop entry finds the
     // windows by their class, the application's name.
     QApplication::setWindowIcon(brimwold::program_icon());

@@ -2,12 +2,14 @@
 // [--size WxH] OUTPUT.png [FOLDER]: the main window (or the first user's file
 // list, or the history window) with FOLDER's logs loaded (examples/logs by
 // default), in the Fusion style with a light or dark palette, beside a
-// desktop font of N points, made W x H pixels, as a picture for the README.
+// desktop font of N points, made W x H pixels, in language LL (de, ru...),
+// as a picture for the README.
 
 #include "windows/contrast.h"
 #include "windows/frmMain.h"
 #include "windows/frmUserFiles.h"
 #include "windows/history/frmHistory.h"
+#include "windows/translations.h"
 
 #include <QApplication>
 #include <QStyle>
@@ -48,8 +50,12 @@ int main(int argc, char** argv)
         QApplication::setFont(desktop);
     }
     const QStringList size = value(QStringLiteral("--size")).split(u'x');
+    if (const QString language = value(QStringLiteral("--language")); !language.isEmpty()) {
+        brimwold::use_language(QLocale(language));
+        QLocale::setDefault(QLocale(language));
+    }
     if (args.isEmpty() || args.front().startsWith(u'-') || (files && history)) {
-        std::cerr << "usage: brimwold-screenshot [--dark] [--files | --history] [--font-points N] [--size WxH] OUTPUT.png [FOLDER]\n";
+        std::cerr << "usage: brimwold-screenshot [--dark] [--files | --history] [--font-points N] [--size WxH] [--language LL] OUTPUT.png [FOLDER]\n";
         return 2;
     }
     // The same style in both, so only the palette differs.

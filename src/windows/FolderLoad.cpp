@@ -70,7 +70,7 @@ constexpr int kProgressSteps = 1000;
 // What the dialog says it is doing.
 QString progress_label(const std::filesystem::path& folder)
 {
-    return QStringLiteral("Reading the logs in %1").arg(QString::fromStdString(path_text(folder)));
+    return FolderLoad::tr("Reading the logs in %1").arg(QString::fromStdString(path_text(folder)));
 }
 
 } // namespace
@@ -106,7 +106,7 @@ LoadResult FolderLoad::run(const std::filesystem::path& folder, const ImportOpti
     // a load (the owner starts no second one meanwhile).
     QProgressDialog dialog(owner_);
     dialog_ = &dialog;
-    dialog.setWindowTitle(QStringLiteral("Loading"));
+    dialog.setWindowTitle(tr("Loading"));
     dialog.setLabelText(progress_label(folder));
     dialog.setRange(0, kProgressSteps);
     dialog.setAutoClose(false);
@@ -120,7 +120,7 @@ LoadResult FolderLoad::run(const std::filesystem::path& folder, const ImportOpti
     // have stopped.
     connect(&dialog, &QProgressDialog::canceled, this, [&] {
         cancel();
-        dialog.setLabelText(QStringLiteral("Stopping..."));
+        dialog.setLabelText(tr("Stopping..."));
         if (auto* button = dialog.findChild<QPushButton*>()) button->setEnabled(false);
         dialog.show();
     });

@@ -6,6 +6,10 @@
 
 namespace brimwold {
 
+// A box's title and text in the user's language.
+QString shown_box_title(const ImportMessage& message);
+QString shown_box_text(const ImportMessage& message);
+
 // The narrowest a message box may be for its title to show whole.
 int minimum_box_width(const QString& title);
 

@@ -104,7 +104,7 @@ frmMain::frmMain(QWidget* parent)
       make_prompts_([](QWidget* owner) { return std::make_unique<MessageBoxPrompts>(owner); }),
       launch_window_([](const QString& program) { return QProcess::startDetached(program, {}); })
 {
-    setWindowTitle(QStringLiteral("Brimwold v1.01arses"));
+    setWindowTitle(tr("Brimwold v1.01arses"));
     use_design_font(this);
     build_controls();
     build_menus();
@@ -132,31 +132,31 @@ void frmMain::build_controls()
     // The designed size is the least; a larger window gives the user list the room.
     client->setMinimumSize(twips_to_pixels(10200, client), twips_to_pixels(7110, client));
 
-    frmUL = make_frame(client, QStringLiteral("User List"), {120, 120, 4935, 6855},
-                       QStringLiteral("A magnificent frame, if i do say so sir."));
+    frmUL = make_frame(client, tr("User List"), {120, 120, 4935, 6855},
+                       tr("A magnificent frame, if i do say so sir."));
     fgUsers = make_grid(frmUL, QStringLiteral("fgUsers"), 30, grid_texts::kUserListColumns, 1, 0, {120, 240, 4695, 6495},
-                        QStringLiteral("A fine list of users indeed. Right click to explore vast treasures!"));
+                        tr("A fine list of users indeed. Right click to explore vast treasures!"));
 
-    frmUserInfo = make_frame(client, QStringLiteral("User Statistics"), {5280, 120, 4815, 2655},
-                             QStringLiteral("A frame that can stand the test of time."));
+    frmUserInfo = make_frame(client, tr("User Statistics"), {5280, 120, 4815, 2655},
+                             tr("A frame that can stand the test of time."));
     fgUserStats = make_grid(frmUserInfo, QStringLiteral("fgUserStats"), 6, 4, 1, 1, {120, 240, 4575, 2295},
-                            QStringLiteral("Have  at you!"));
-    cmdViewFiles = new QPushButton(QStringLiteral("View Files"), frmUserInfo);
+                            tr("Have  at you!"));
+    cmdViewFiles = new QPushButton(tr("View Files"), frmUserInfo);
     place(cmdViewFiles, 3120, 1920, design::kButtonWidth, 375);
-    cmdViewFiles->setToolTip(QStringLiteral("The Hurt Locker resides in here."));
+    cmdViewFiles->setToolTip(tr("The Hurt Locker resides in here."));
     cmdViewFiles->raise(); // it lies over the grid's empty lower right
 
-    frmTotalstats = make_frame(client, QStringLiteral("Total Statistics"), {5280, 2880, 4815, 3135},
-                               QStringLiteral("Another sturdy frame."));
+    frmTotalstats = make_frame(client, tr("Total Statistics"), {5280, 2880, 4815, 3135},
+                               tr("Another sturdy frame."));
     fgTotalStats = make_grid(frmTotalstats, QStringLiteral("fgTotalStats"), 8, 4, 1, 1, {120, 240, 4575, 2775},
-                             QStringLiteral("Impressive, no?"));
+                             tr("Impressive, no?"));
 
-    cmdGenerate = new QPushButton(QStringLiteral("&Generate"), client);
+    cmdGenerate = new QPushButton(tr("&Generate"), client);
     place(cmdGenerate, 5280, 6120, design::kButtonWidth, 375);
-    cmdGenerate->setToolTip(QStringLiteral("Click if you please."));
-    cmdQuit = new QPushButton(QStringLiteral("&Quit"), client);
+    cmdGenerate->setToolTip(tr("Click if you please."));
+    cmdQuit = new QPushButton(tr("&Quit"), client);
     place(cmdQuit, 5280, 6600, design::kButtonWidth, 375);
-    cmdQuit->setToolTip(QStringLiteral("Welcome to a world of pain!"));
+    cmdQuit->setToolTip(tr("Welcome to a world of pain!"));
 
     picEmail = new QLabel(client);
     picEmail->setObjectName(QStringLiteral("picEmail"));
@@ -164,8 +164,8 @@ void frmMain::build_controls()
     picEmail->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     picEmail->setCursor(Qt::PointingHandCursor);
     picEmail->setFocusPolicy(Qt::StrongFocus);
-    Label2 = new QLabel(QStringLiteral("I can't find anything to do with this space, maybe...nah, or...nah, oh it "
-                                       "looks like I have run out."),
+    Label2 = new QLabel(tr("I can't find anything to do with this space, maybe...nah, or...nah, oh it "
+                           "looks like I have run out."),
                         picEmail);
     place(Label2, 90, 75, 3135, 615);
     Label2->setWordWrap(true);
@@ -191,8 +191,8 @@ void frmMain::build_controls()
 
     lblImportSummary = new QLabel(this);
     statusBar()->addWidget(lblImportSummary, 1);
-    cmdSkippedLines = new QPushButton(QStringLiteral("Show skipped lines..."), this);
-    cmdSkippedLines->setToolTip(QStringLiteral("The lines not understood, each with its reason"));
+    cmdSkippedLines = new QPushButton(tr("Show skipped lines..."), this);
+    cmdSkippedLines->setToolTip(tr("The lines not understood, each with its reason"));
     cmdSkippedLines->setFlat(true);
     cmdSkippedLines->hide(); // until a load skipped lines
     statusBar()->addPermanentWidget(cmdSkippedLines);
@@ -269,35 +269,35 @@ void frmMain::fit_link_label()
 
 void frmMain::build_menus()
 {
-    File = menuBar()->addMenu(QStringLiteral("&File"));
-    mnuNewWindow = File->addAction(QStringLiteral("&New Window"));
+    File = menuBar()->addMenu(tr("&File"));
+    mnuNewWindow = File->addAction(tr("&New Window"));
     mnuNewWindow->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
     connect(mnuNewWindow, &QAction::triggered, this, &frmMain::mnuNewWindow_Click);
-    mnuExit = File->addAction(QStringLiteral("E&xit"));
+    mnuExit = File->addAction(tr("E&xit"));
     mnuExit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
-    View = menuBar()->addMenu(QStringLiteral("&View"));
-    mnuHistory = View->addAction(QStringLiteral("&History..."));
+    View = menuBar()->addMenu(tr("&View"));
+    mnuHistory = View->addAction(tr("&History..."));
     mnuHistory->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_H));
     mnuHistory->setEnabled(false); // until a folder is loaded
     connect(mnuHistory, &QAction::triggered, this, &frmMain::mnuHistory_Click);
-    mnuAbout = menuBar()->addAction(QStringLiteral("About"));
+    mnuAbout = menuBar()->addAction(tr("About"));
     connect(mnuExit, &QAction::triggered, this, &frmMain::mnuExit_Click);
     connect(mnuAbout, &QAction::triggered, this, &frmMain::mnuAbout_Click);
 
     mnuPopup = new QMenu(QStringLiteral("popup"), this);
-    mnuCopy = mnuPopup->addAction(QStringLiteral("&Copy"));
-    mnuSortAsc = mnuPopup->addAction(QStringLiteral("Sort Ascending"));
-    mnSortDes = mnuPopup->addAction(QStringLiteral("Sort Descending"));
+    mnuCopy = mnuPopup->addAction(tr("&Copy"));
+    mnuSortAsc = mnuPopup->addAction(tr("Sort Ascending"));
+    mnSortDes = mnuPopup->addAction(tr("Sort Descending"));
     connect(mnuCopy, &QAction::triggered, this, &frmMain::mnuCopy_Click);
     connect(mnuSortAsc, &QAction::triggered, this, &frmMain::mnuSortAsc_Click);
     connect(mnSortDes, &QAction::triggered, this, &frmMain::mnSortDes_Click);
 
     mnuUserStats = new QMenu(QStringLiteral("CopyUserStats"), this);
-    mnuCopyUserStats = mnuUserStats->addAction(QStringLiteral("&Copy"));
+    mnuCopyUserStats = mnuUserStats->addAction(tr("&Copy"));
     connect(mnuCopyUserStats, &QAction::triggered, this, &frmMain::mnuCopyUserStats_Click);
 
     mnuTotalStats = new QMenu(QStringLiteral("CopyTotalStats"), this);
-    mnuTotalCopy = mnuTotalStats->addAction(QStringLiteral("&Copy"));
+    mnuTotalCopy = mnuTotalStats->addAction(tr("&Copy"));
     connect(mnuTotalCopy, &QAction::triggered, this, &frmMain::mnuTotalCopy_Click);
 }
 
@@ -353,7 +353,7 @@ void frmMain::cmdGenerate_Click()
     }
     if (load_) return;
     userlist_ = std::make_unique<clsUserlist>();
-    const ChosenFolder chosen = choose_folder_(this, QStringLiteral("Locate DC++ Log Files"), program_settings::last_folder());
+    const ChosenFolder chosen = choose_folder_(this, tr("Locate DC++ Log Files"), program_settings::last_folder());
     if (chosen.folder.isEmpty()) return;
     code_page_ = chosen.code_page;
     // The chooser's place is painted again before the import keeps the window busy.

@@ -18,7 +18,7 @@ constexpr int kTextColumn = 3;
 
 frmSkippedLines::frmSkippedLines(QWidget* main_window) : QWidget(main_window, Qt::Window)
 {
-    setWindowTitle(QStringLiteral("Lines Not Understood"));
+    setWindowTitle(tr("Lines Not Understood"));
     use_design_font(this);
     resize(760, 360);
     program_settings::restore_window(this, QStringLiteral("lines not understood"));
@@ -27,7 +27,7 @@ frmSkippedLines::frmSkippedLines(QWidget* main_window) : QWidget(main_window, Qt
     lblSummary->setWordWrap(true);
     // Placed by the layout below, not by its twips.
     fgSkipped = make_grid(this, QStringLiteral("fgSkipped"), 1, 4, 1, 0, {0, 0, 1440, 1440},
-                          QStringLiteral("Right click to copy or sort."));
+                          tr("Right click to copy or sort."));
     set_grid_colours(fgSkipped);
     fgSkipped->setColWidth(kLogColumn, 1500);
     fgSkipped->setColWidth(kLineColumn, 800);
@@ -35,13 +35,13 @@ frmSkippedLines::frmSkippedLines(QWidget* main_window) : QWidget(main_window, Qt
     fgSkipped->setColWidth(kTextColumn, 8000);
     fgSkipped->setColAlignment(kTextColumn, FlexGrid::kAlignLeftCentre);
     fgSkipped->setColElide(kTextColumn, true);
-    const QStringList headers = {QStringLiteral("Log"), QStringLiteral("Line"), QStringLiteral("Reason"),
-                                 QStringLiteral("Text")};
+    const QStringList headers = {tr("Log"), tr("Line"), tr("Reason"),
+                                 tr("Text")};
     for (int c = 0; c < headers.size(); ++c) {
         fgSkipped->setTextMatrix(0, c, headers[c]);
         fgSkipped->setCellBold(0, c, true);
     }
-    cmdClose = new QPushButton(QStringLiteral("&Close"), this);
+    cmdClose = new QPushButton(tr("&Close"), this);
     add_close_keys(this, [this] { close(); });
     describe_for_screen_readers(lblSummary, tr("Summary"), tr("How many lines were not understood"));
     describe_for_screen_readers(fgSkipped, tr("Lines not understood"),
@@ -54,9 +54,9 @@ frmSkippedLines::frmSkippedLines(QWidget* main_window) : QWidget(main_window, Qt
     layout->addWidget(cmdClose, 0, Qt::AlignRight);
 
     mnuSkipped = new QMenu(QStringLiteral("Skipped"), this);
-    mnuCopy = mnuSkipped->addAction(QStringLiteral("&Copy"));
-    mnuSortAsc = mnuSkipped->addAction(QStringLiteral("Sort Ascending"));
-    mnuSortDes = mnuSkipped->addAction(QStringLiteral("Sort Descending"));
+    mnuCopy = mnuSkipped->addAction(tr("&Copy"));
+    mnuSortAsc = mnuSkipped->addAction(tr("Sort Ascending"));
+    mnuSortDes = mnuSkipped->addAction(tr("Sort Descending"));
 
     connect(cmdClose, &QPushButton::clicked, this, &QWidget::hide);
     connect(fgSkipped, &FlexGrid::MouseDown, this, &frmSkippedLines::fgSkipped_MouseDown);
@@ -93,10 +93,10 @@ void frmSkippedLines::show_skipped_lines(const ImportSummary& summary)
         }
     }
     fgSkipped->endFill();
-    QString text = locale.toString(static_cast<qlonglong>(all)) + (all == 1 ? QStringLiteral(" line") : QStringLiteral(" lines"))
-                 + QStringLiteral(" not understood.");
+    QString text = all == 1 ? tr("%1 line not understood.").arg(locale.toString(static_cast<qlonglong>(all)))
+                            : tr("%1 lines not understood.").arg(locale.toString(static_cast<qlonglong>(all)));
     if (kept < all) {
-        text += QStringLiteral(" The first %1 of each log are listed.").arg(locale.toString(static_cast<qlonglong>(kKeptSkippedLines)));
+        text += tr(" The first %1 of each log are listed.").arg(locale.toString(static_cast<qlonglong>(kKeptSkippedLines)));
     }
     lblSummary->setText(text);
     show();

@@ -23,27 +23,27 @@ constexpr int kFigureColumns = 5;
 
 frmUserFiles::frmUserFiles(QWidget* main_window) : QWidget(main_window, Qt::Window), main_window_(main_window)
 {
-    setWindowTitle(QStringLiteral("File List"));
+    setWindowTitle(tr("File List"));
     use_design_font(this);
     // The designed size is the least; a larger window gives the grid the room.
     setMinimumSize(twips_to_pixels(10635, this), twips_to_pixels(4815, this));
     resize(minimumSize());
 
-    frmFileList = make_frame(this, QStringLiteral("File List"), {120, 120, 10455, 4575}, QStringLiteral("Yes, a good frame."));
+    frmFileList = make_frame(this, tr("File List"), {120, 120, 10455, 4575}, tr("Yes, a good frame."));
     fgUserFiles = make_grid(frmFileList, QStringLiteral("fgUserFiles"), 20, 7, 1, 0, {120, 240, 10215, 3735},
-                            QStringLiteral("Ah, a list of files, good find sir."));
+                            tr("Ah, a list of files, good find sir."));
     cmbUlOrDL = new QComboBox(frmFileList);
-    cmbUlOrDL->addItems({QStringLiteral("Uploads"), QStringLiteral("Downloads")});
+    cmbUlOrDL->addItems({tr("Uploads"), tr("Downloads")});
     place(cmbUlOrDL, 8640, 4080, design::kDropDownWidth, 315);
-    cmbUlOrDL->setToolTip(QStringLiteral("Perform a selection."));
-    cmdReturn = new QPushButton(QStringLiteral("&Close"), frmFileList);
+    cmbUlOrDL->setToolTip(tr("Perform a selection."));
+    cmdReturn = new QPushButton(tr("&Close"), frmFileList);
     place(cmdReturn, 240, 4200, design::kButtonWidth, 375);
-    cmdReturn->setToolTip(QStringLiteral("A perfectly normal looking close button... OR IS IT!"));
+    cmdReturn->setToolTip(tr("A perfectly normal looking close button... OR IS IT!"));
 
-    mnuFilesCopy = new QMenu(QStringLiteral("Copy"), this);
-    mnuCopy = mnuFilesCopy->addAction(QStringLiteral("Copy"));
-    mnuSortAsc = mnuFilesCopy->addAction(QStringLiteral("Sort Ascending"));
-    mnuSortDes = mnuFilesCopy->addAction(QStringLiteral("Sort Descending"));
+    mnuFilesCopy = new QMenu(tr("Copy"), this);
+    mnuCopy = mnuFilesCopy->addAction(tr("Copy"));
+    mnuSortAsc = mnuFilesCopy->addAction(tr("Sort Ascending"));
+    mnuSortDes = mnuFilesCopy->addAction(tr("Sort Descending"));
 
     add_close_keys(this, [this] { cmdReturn_Click(); });
     describe_for_screen_readers(frmFileList, tr("File list"), tr("The files of the user the window names"));
@@ -72,7 +72,7 @@ void frmUserFiles::show_user_files(std::shared_ptr<const clsUserlist> users, con
 {
     users_ = std::move(users);
     shown_user_ = nickname;
-    setWindowTitle(grid_texts::shown_name(nickname.toStdString()) + QStringLiteral("'s File List"));
+    setWindowTitle(tr("%1's File List").arg(grid_texts::shown_name(nickname.toStdString())));
     const bool opening = !isVisible();
     populate_file_list(nickname); // first: the list may widen the window
     // Where it was last, or else over the main window rather than where the

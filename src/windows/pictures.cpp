@@ -1,5 +1,7 @@
 #include "pictures.h"
 
+#include <QCoreApplication>
+
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -73,7 +75,7 @@ QPixmap draw_card(QSize size, const QString& title, const QString& subtitle)
 
 QPixmap splash_logo()
 {
-    return draw_card({454, 322}, QStringLiteral("Brimwold"), QStringLiteral("Direct Connect transfer statistics"));
+    return draw_card({454, 322}, QStringLiteral("Brimwold"), QCoreApplication::translate("brimwold::pictures", "Direct Connect transfer statistics"));
 }
 
 QPixmap about_picture() { return draw_card({348, 240}, QStringLiteral("Brimwold"), QStringLiteral("v1.01")); }

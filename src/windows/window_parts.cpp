@@ -40,9 +40,15 @@ QList<FixedText> fixed_texts()
     add({files[1]}, design::kFileSizeColumn, true, FlexGrid::kCellPadding);
     add({files[2]}, design::kTimeTakenColumn, true, FlexGrid::kCellPadding);
     add(files.mid(3), FlexGrid::kDefaultColumnTwips, true, FlexGrid::kCellPadding);
-    add({QStringLiteral("Generate"), QStringLiteral("Quit"), QStringLiteral("View Files"), QStringLiteral("Close")},
+    // As the buttons and drop-down show them, without their mnemonics.
+    const auto shown = [](const char* context, const char* text) {
+        return QCoreApplication::translate(context, text).remove(u'&');
+    };
+    add({shown("brimwold::frmMain", "&Generate"), shown("brimwold::frmMain", "&Quit"), shown("brimwold::frmMain", "View Files"),
+         shown("brimwold::frmUserFiles", "&Close")},
         design::kButtonWidth, false, kButtonMargins);
-    add({QStringLiteral("Uploads"), QStringLiteral("Downloads")}, design::kDropDownWidth, false, kDropDownMargins);
+    add({shown("brimwold::frmUserFiles", "Uploads"), shown("brimwold::frmUserFiles", "Downloads")}, design::kDropDownWidth, false,
+        kDropDownMargins);
     return texts;
 }
 

@@ -74,8 +74,8 @@ QRect HistoryChart::legendRect() const
 {
     const QFontMetrics metrics(font());
     const QRect area = plot_area();
-    const int width = 2 * metrics.height() + metrics.horizontalAdvance(QStringLiteral("MB uploaded")) + metrics.height()
-                    + metrics.horizontalAdvance(QStringLiteral("MB downloaded"));
+    const int width = 2 * metrics.height() + metrics.horizontalAdvance(tr("MB uploaded")) + metrics.height()
+                    + metrics.horizontalAdvance(tr("MB downloaded"));
     return QRect(area.left(), area.bottom() + metrics.height() + 8, width, metrics.height());
 }
 
@@ -117,7 +117,7 @@ QString HistoryChart::barLabel(int bar) const
 QString HistoryChart::barToolTip(int bar) const
 {
     const TransferHistory::DayTally& t = bars_[static_cast<std::size_t>(bar)];
-    return QStringLiteral("%1\n%2 MB up in %3 transfers\n%4 MB down in %5 transfers")
+    return tr("%1\n%2 MB up in %3 transfers\n%4 MB down in %5 transfers")
         .arg(barLabel(bar), grid_texts::megabytes(t.uploaded, locale_), locale_.toString(static_cast<qlonglong>(t.uploads)),
              grid_texts::megabytes(t.downloaded, locale_), locale_.toString(static_cast<qlonglong>(t.downloads)));
 }
@@ -134,7 +134,7 @@ void HistoryChart::paintEvent(QPaintEvent*)
 
     if (bars_.empty()) {
         painter.setPen(text);
-        painter.drawText(rect(), Qt::AlignCenter, QStringLiteral("No transfers in this period"));
+        painter.drawText(rect(), Qt::AlignCenter, tr("No transfers in this period"));
         return;
     }
     // The value axis: lines at round megabytes.
@@ -174,8 +174,8 @@ void HistoryChart::paintEvent(QPaintEvent*)
     // The legend.
     const int legend_y = legendRect().top();
     int x = legendRect().left();
-    for (const auto& [colour, name] : {std::pair{uploadColour(), QStringLiteral("MB uploaded")},
-                                       std::pair{downloadColour(), QStringLiteral("MB downloaded")}}) {
+    for (const auto& [colour, name] : {std::pair{uploadColour(), tr("MB uploaded")},
+                                       std::pair{downloadColour(), tr("MB downloaded")}}) {
         painter.fillRect(QRect(x, legend_y + 2, metrics.height() - 4, metrics.height() - 4), colour);
         x += metrics.height();
         painter.drawText(x, legend_y + metrics.ascent(), name);

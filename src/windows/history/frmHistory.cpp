@@ -100,7 +100,7 @@ void copy_rows(const QTableView& table, const HistoryTableModel& model)
 // Ctrl+C and the context menu's Copy, for one table.
 QAction* add_copy_action(QTableView* table, QMenu* menu)
 {
-    QAction* copy = menu->addAction(QStringLiteral("&Copy"));
+    QAction* copy = menu->addAction(QCoreApplication::translate("brimwold::frmHistory", "&Copy"));
     copy->setShortcut(QKeySequence::Copy);
     copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     table->addAction(copy);
@@ -115,11 +115,11 @@ frmHistory::frmHistory(std::shared_ptr<const clsUserlist> users, std::shared_ptr
       users_(std::move(users)), history_(std::move(history)),
       lines_not_understood_(summary.uploads.not_understood + summary.downloads.not_understood),
       choose_save_([](QWidget* owner, const QString& suggested) {
-          return QFileDialog::getSaveFileName(owner, QStringLiteral("Export"), suggested,
-                                              QStringLiteral("CSV files (*.csv);;JSON files (*.json)"));
+          return QFileDialog::getSaveFileName(owner, tr("Export"), suggested,
+                                              tr("CSV files (*.csv);;JSON files (*.json)"));
       })
 {
-    setWindowTitle(QStringLiteral("History"));
+    setWindowTitle(tr("History"));
     build_controls();
     add_close_keys(this, [this] { close(); });
     show_kept_view();
@@ -141,21 +141,21 @@ void frmHistory::build_controls()
     // The period.
     auto* period_row = new QHBoxLayout;
     cboPeriod = new QComboBox(this);
-    cboPeriod->addItems({QStringLiteral("All"), QStringLiteral("This year"), QStringLiteral("Last 12 months"),
-                         QStringLiteral("Last 30 days"), QStringLiteral("Last 7 days"), QStringLiteral("Dates below")});
+    cboPeriod->addItems({tr("All"), tr("This year"), tr("Last 12 months"),
+                         tr("Last 30 days"), tr("Last 7 days"), tr("Dates below")});
     dtpFrom = new DateField(this);
     dtpTo = new DateField(this);
-    cmdBack = new QPushButton(QStringLiteral("Back"), this);
-    cmdBack->setToolTip(QStringLiteral("Return to the period before the last click on a bar"));
+    cmdBack = new QPushButton(tr("Back"), this);
+    cmdBack->setToolTip(tr("Return to the period before the last click on a bar"));
     cmdBack->setEnabled(false);
     lblPeriod = new QLabel(this);
-    auto* period_label = new QLabel(QStringLiteral("&Period:"), this);
+    auto* period_label = new QLabel(tr("&Period:"), this);
     period_label->setBuddy(cboPeriod);
     period_row->addWidget(period_label);
     period_row->addWidget(cboPeriod);
-    period_row->addWidget(new QLabel(QStringLiteral("From"), this));
+    period_row->addWidget(new QLabel(tr("From"), this));
     period_row->addWidget(dtpFrom);
-    period_row->addWidget(new QLabel(QStringLiteral("To"), this));
+    period_row->addWidget(new QLabel(tr("To"), this));
     period_row->addWidget(dtpTo);
     period_row->addWidget(cmdBack);
     period_row->addSpacing(12);
@@ -166,8 +166,8 @@ void frmHistory::build_controls()
     auto* chart_row = new QHBoxLayout;
     lblChartOf = new QLabel(this);
     cboStep = new QComboBox(this);
-    cboStep->addItems({QStringLiteral("Day"), QStringLiteral("Week"), QStringLiteral("Month"), QStringLiteral("Year")});
-    auto* step_label = new QLabel(QStringLiteral("&Step:"), this);
+    cboStep->addItems({tr("Day"), tr("Week"), tr("Month"), tr("Year")});
+    auto* step_label = new QLabel(tr("&Step:"), this);
     step_label->setBuddy(cboStep);
     chart_row->addWidget(lblChartOf, 1);
     chart_row->addWidget(step_label);
@@ -179,15 +179,15 @@ void frmHistory::build_controls()
 
     // The users and the files, side by side.
     auto* splitter = new QSplitter(Qt::Horizontal, this);
-    auto* users_box = new QGroupBox(QStringLiteral("Users"), splitter);
+    auto* users_box = new QGroupBox(tr("Users"), splitter);
     auto* users_layout = new QGridLayout(users_box);
     txtUserSearch = new QLineEdit(users_box);
-    txtUserSearch->setPlaceholderText(QStringLiteral("Search nicknames"));
+    txtUserSearch->setPlaceholderText(tr("Search nicknames"));
     txtUserSearch->setClearButtonEnabled(true);
-    cmdExportUsers = new QPushButton(QStringLiteral("Export..."), users_box);
+    cmdExportUsers = new QPushButton(tr("Export..."), users_box);
     lblUsersOfFile = new QLabel(users_box);
     lblUsersOfFile->setTextFormat(Qt::PlainText);
-    cmdAllUsers = new QPushButton(QStringLiteral("All users"), users_box);
+    cmdAllUsers = new QPushButton(tr("All users"), users_box);
     usersModel = new HistoryTableModel(UserPeriodRows::headers(), this);
     tblUsers = make_table(users_box, usersModel);
     users_layout->addWidget(txtUserSearch, 0, 0);
@@ -198,12 +198,12 @@ void frmHistory::build_controls()
     lblUsersOfFile->hide();
     cmdAllUsers->hide();
 
-    auto* files_box = new QGroupBox(QStringLiteral("Files uploaded"), splitter);
+    auto* files_box = new QGroupBox(tr("Files uploaded"), splitter);
     auto* files_layout = new QGridLayout(files_box);
     txtFileSearch = new QLineEdit(files_box);
-    txtFileSearch->setPlaceholderText(QStringLiteral("Search file names"));
+    txtFileSearch->setPlaceholderText(tr("Search file names"));
     txtFileSearch->setClearButtonEnabled(true);
-    cmdExportFiles = new QPushButton(QStringLiteral("Export..."), files_box);
+    cmdExportFiles = new QPushButton(tr("Export..."), files_box);
     filesModel = new HistoryTableModel(FilePeriodRows::headers(), this);
     tblFiles = make_table(files_box, filesModel);
     files_layout->addWidget(txtFileSearch, 0, 0);
@@ -223,7 +223,7 @@ void frmHistory::build_controls()
     mnuCopyUsers = add_copy_action(tblUsers, mnuUsers);
     mnuFiles = new QMenu(this);
     mnuCopyFiles = add_copy_action(tblFiles, mnuFiles);
-    mnuWhoTookFile = mnuFiles->addAction(QStringLiteral("Who took this file"));
+    mnuWhoTookFile = mnuFiles->addAction(tr("Who took this file"));
 
     connect(cboPeriod, &QComboBox::activated, this, &frmHistory::cboPeriod_Change);
     connect(dtpFrom, &DateField::dateChanged, this, &frmHistory::dtp_Change);
@@ -350,20 +350,20 @@ void frmHistory::show_period(Period period)
     const TransferHistory::Totals totals = history_->totals_in(period);
     const QLocale locale;
     if (totals.first) {
-        lblPeriod->setText(QStringLiteral("%1 transfers from %2 to %3")
+        lblPeriod->setText(tr("%1 transfers from %2 to %3")
                                .arg(locale.toString(static_cast<qlonglong>(totals.transfers())),
                                     locale.toString(qdate_of(*totals.first), QLocale::ShortFormat),
                                     locale.toString(qdate_of(*totals.last), QLocale::ShortFormat)));
     } else {
-        lblPeriod->setText(QStringLiteral("%1 transfers").arg(locale.toString(static_cast<qlonglong>(totals.transfers()))));
+        lblPeriod->setText(tr("%1 transfers").arg(locale.toString(static_cast<qlonglong>(totals.transfers()))));
     }
     usersModel->setRows(std::make_unique<UserPeriodRows>(users_, history_->users_in(period)));
     usersModel->setHeaderToolTip(UserPeriodRows::kUploads,
-                                 QStringLiteral("%1 lines, %2 distinct files")
+                                 tr("%1 lines, %2 distinct files")
                                      .arg(locale.toString(static_cast<qlonglong>(totals.sums.uploads)),
                                           locale.toString(static_cast<qlonglong>(totals.distinct_uploaded_files))));
     usersModel->setHeaderToolTip(UserPeriodRows::kDownloads,
-                                 QStringLiteral("%1 lines, %2 distinct files")
+                                 tr("%1 lines, %2 distinct files")
                                      .arg(locale.toString(static_cast<qlonglong>(totals.sums.downloads)),
                                           locale.toString(static_cast<qlonglong>(totals.distinct_downloaded_files))));
     filesModel->setRows(std::make_unique<FilePeriodRows>(history_, history_->uploaded_files_in(period)));
@@ -387,17 +387,35 @@ void frmHistory::show_period(Period period)
 void frmHistory::show_chart()
 {
     chart->setBars(history_->bars(period_, step(), chart_user_), step());
-    lblChartOf->setText(chart_user_ ? QStringLiteral("Megabytes per %1 with %2")
-                                          .arg(QString::fromLatin1(step_word(step())),
-                                               grid_texts::shown_name(users_->user_index(*chart_user_).user()))
-                                    : QStringLiteral("Megabytes per %1, all users").arg(QString::fromLatin1(step_word(step()))));
+    // A sentence for each step: languages decline the step's word.
+    QString all_users;
+    QString one_user;
+    switch (step()) {
+    case Step::day:
+        all_users = tr("Megabytes per day, all users");
+        one_user = tr("Megabytes per day with %1");
+        break;
+    case Step::week:
+        all_users = tr("Megabytes per week, all users");
+        one_user = tr("Megabytes per week with %1");
+        break;
+    case Step::month:
+        all_users = tr("Megabytes per month, all users");
+        one_user = tr("Megabytes per month with %1");
+        break;
+    case Step::year:
+        all_users = tr("Megabytes per year, all users");
+        one_user = tr("Megabytes per year with %1");
+        break;
+    }
+    lblChartOf->setText(chart_user_ ? one_user.arg(grid_texts::shown_name(users_->user_index(*chart_user_).user())) : all_users);
 }
 
 void frmHistory::show_status()
 {
     const QLocale locale;
     const auto count = [&](std::int64_t n) { return locale.toString(static_cast<qlonglong>(n)); };
-    lblStatus->setText(QStringLiteral("Showing %1 of %2 users and %3 of %4 files. %5 lines not understood in the whole load.")
+    lblStatus->setText(tr("Showing %1 of %2 users and %3 of %4 files. %5 lines not understood in the whole load.")
                            .arg(count(usersModel->rowCount()), count(user_rows() ? user_rows()->itemCount() : 0),
                                 count(filesModel->rowCount()), count(file_rows() ? file_rows()->itemCount() : 0),
                                 count(lines_not_understood_)));
@@ -537,7 +555,7 @@ void frmHistory::mnuWhoTookFile_Click()
     const std::uint32_t file = file_rows()->figures(filesModel->itemAt(rows.front())).file;
     users_of_file_ = history_->users_of_file(file, period_);
     only_users_of_file_ = true;
-    lblUsersOfFile->setText(QStringLiteral("Who took %1").arg(grid_texts::display_file_name(history_->file_name(file))));
+    lblUsersOfFile->setText(tr("Who took %1").arg(grid_texts::display_file_name(history_->file_name(file))));
     lblUsersOfFile->show();
     cmdAllUsers->show();
     filter_users();
@@ -570,8 +588,8 @@ void frmHistory::export_clicked(const HistoryTableModel& model, const QString& s
     const QString failure = exportTable(model, path);
     if (failure.isEmpty()) program_settings::set_export_folder(QFileInfo(path).absolutePath());
     if (!failure.isEmpty()) {
-        QMessageBox::warning(this, QStringLiteral("Export"),
-                             QStringLiteral("Could not write %1: %2").arg(QDir::toNativeSeparators(path), failure));
+        QMessageBox::warning(this, tr("Export"),
+                             tr("Could not write %1: %2").arg(QDir::toNativeSeparators(path), failure));
     }
 }
 

@@ -1,5 +1,7 @@
 #include "history_rows.h"
 
+#include <QCoreApplication>
+
 #include "grid_texts/grid_texts.h"
 
 namespace brimwold {
@@ -34,9 +36,9 @@ std::optional<double> transfer_ratio(double uploaded, double downloaded)
 
 QStringList UserPeriodRows::headers()
 {
-    return {QStringLiteral("Nickname"), QStringLiteral("MB up"),      QStringLiteral("MB down"),
-            QStringLiteral("Ratio"),    QStringLiteral("Files up"),   QStringLiteral("Files down"),
-            QStringLiteral("First"),    QStringLiteral("Last")};
+    return {QCoreApplication::translate("brimwold::HistoryRows", "Nickname"), QCoreApplication::translate("brimwold::HistoryRows", "MB up"),      QCoreApplication::translate("brimwold::HistoryRows", "MB down"),
+            QCoreApplication::translate("brimwold::HistoryRows", "Ratio"),    QCoreApplication::translate("brimwold::HistoryRows", "Files up"),   QCoreApplication::translate("brimwold::HistoryRows", "Files down"),
+            QCoreApplication::translate("brimwold::HistoryRows", "First"),    QCoreApplication::translate("brimwold::HistoryRows", "Last")};
 }
 
 UserPeriodRows::UserPeriodRows(std::shared_ptr<const clsUserlist> users, std::vector<TransferHistory::UserFigures> figures)
@@ -59,7 +61,7 @@ QString UserPeriodRows::text_in(int item, int col, const QLocale& locale) const
     case kDownloaded: return grid_texts::megabytes(f.sums.downloaded, locale);
     case kRatio: {
         const std::optional<double> ratio = transfer_ratio(f.sums.uploaded, f.sums.downloaded);
-        return ratio ? grid_texts::two_decimals(*ratio, locale) : QStringLiteral("N/A");
+        return ratio ? grid_texts::two_decimals(*ratio, locale) : grid_texts::shown_text(QT_TRANSLATE_NOOP("grid_texts", "N/A"));
     }
     case kUploads: return grid_texts::whole_number(f.sums.uploads, locale);
     case kDownloads: return grid_texts::whole_number(f.sums.downloads, locale);
@@ -86,8 +88,8 @@ std::optional<double> UserPeriodRows::number(int item, int col) const
 
 QStringList FilePeriodRows::headers()
 {
-    return {QStringLiteral("File"),  QStringLiteral("Size MB"), QStringLiteral("Transfers"),
-            QStringLiteral("Users"), QStringLiteral("MB sent"), QStringLiteral("Last")};
+    return {QCoreApplication::translate("brimwold::HistoryRows", "File"),  QCoreApplication::translate("brimwold::HistoryRows", "Size MB"), QCoreApplication::translate("brimwold::HistoryRows", "Transfers"),
+            QCoreApplication::translate("brimwold::HistoryRows", "Users"), QCoreApplication::translate("brimwold::HistoryRows", "MB sent"), QCoreApplication::translate("brimwold::HistoryRows", "Last")};
 }
 
 FilePeriodRows::FilePeriodRows(std::shared_ptr<const TransferHistory> history,
