@@ -134,13 +134,13 @@ void frmUserFiles::populate_file_list(const QString& p_user)
 }
 
 // The window as designed, at least `dx` pixels wider: the grid and its
-// frame grow, the drop-down keeps its place at the right. What the user
-// added to the window's size stays.
+// frame grow, the drop-down keeps its place at the right. A window the user
+// made larger keeps its size; one at its least follows the list's width.
 void frmUserFiles::grow_by(int dx)
 {
-    const QSize added = size() - minimumSize();
+    const bool least = size() == minimumSize();
     setMinimumSize(designed_size_.width() + dx, designed_size_.height());
-    if (!isMaximized()) resize(minimumSize() + added.expandedTo(QSize(0, 0)));
+    if (!isMaximized()) resize(least ? minimumSize() : size().expandedTo(minimumSize()));
     designed_->follow();
 }
 

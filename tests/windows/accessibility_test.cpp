@@ -6,6 +6,7 @@
 #include "windows/frmUserFiles.h"
 #include "windows/history/HistoryChart.h"
 #include "windows/history/frmHistory.h"
+#include "windows/translations.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -69,6 +70,10 @@ private slots:
     void initTestCase()
     {
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // In a language the run names too (CTest runs Russian at twice the size).
+        if (const QString language = qEnvironmentVariable("BRIMWOLD_TEST_LANGUAGE"); !language.isEmpty()) {
+            QCOMPARE(use_language(QLocale(language)), language);
+        }
         write_three_user_logs(logs_, false, true);
         logs_.write("Uploads.log", crlf_lines({"2004-02-11 08:02: a.avi uploaded to Ann, 10485760 (10485760), 48.77 kB/s, 0:03:30",
                                                "not a transfer"}));
@@ -95,6 +100,7 @@ private slots:
             QCOMPARE(unnamed_controls(window), QString());
         }
         // The grids say what they hold.
+        if (!qEnvironmentVariableIsEmpty("BRIMWOLD_TEST_LANGUAGE")) return;
         QCOMPARE(QAccessible::queryAccessibleInterface(w.fgUsers)->text(QAccessible::Name), QString("Users"));
         QCOMPARE(w.cmdQuit->toolTip(), QString("Welcome to a world of pain!")); // the tooltips stay
         QCOMPARE(QAccessible::queryAccessibleInterface(w.cmdQuit)->text(QAccessible::Description), QString("Ends the program"));

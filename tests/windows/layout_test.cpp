@@ -3,6 +3,7 @@
 #include "windows/frmSkippedLines.h"
 #include "windows/frmUserFiles.h"
 #include "windows/history/frmHistory.h"
+#include "windows/translations.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -17,7 +18,8 @@ using brimwold::testing::TempFolder;
 using brimwold::testing::write_three_user_logs;
 
 // Every window laid out with nothing clipped, at the scale factor the run
-// asks for (QT_SCALE_FACTOR; CTest runs this at 1 and at 2).
+// asks for (QT_SCALE_FACTOR; CTest runs this at 1 and at 2), in the language
+// it asks for (BRIMWOLD_TEST_LANGUAGE; CTest runs each, and Russian at 2).
 class LayoutTest : public QObject {
     Q_OBJECT
 
@@ -76,6 +78,11 @@ private slots:
             QApplication::setFont(desktop);
         }
         QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+        // And in a language the run names (CTest runs every one).
+        if (const QString language = qEnvironmentVariable("BRIMWOLD_TEST_LANGUAGE"); !language.isEmpty()) {
+            QCOMPARE(use_language(QLocale(language)), language);
+            QLocale::setDefault(QLocale(language));
+        }
         write_three_user_logs(logs_);
         logs_.write("Uploads.log", crlf_lines({"2004-02-11 08:02: a.avi uploaded to Ann, 10485760 (10485760), 48.77 kB/s, 0:03:30",
                                                "not a transfer"}));

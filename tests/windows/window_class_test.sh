@@ -14,9 +14,15 @@ trap 'kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null; rm -rf "$XDG_CONFIG_HOME
 "$program" >/dev/null 2>&1 &
 pid=$!
 
+# The display may hold other tests' windows of the same title: ours has our pid.
 window=
 for _ in $(seq 100); do
-  window=$(xwininfo -root -tree 2>/dev/null | awk '/"Brimwold v1.01arses"/ { print $1; exit }')
+  for candidate in $(xwininfo -root -tree 2>/dev/null | awk '/"Brimwold v1.01arses"/ { print $1 }'); do
+    if xprop -id "$candidate" _NET_WM_PID 2>/dev/null | grep -q "= $pid\$"; then
+      window=$candidate
+      break
+    fi
+  done
   [ -n "$window" ] && break
   sleep 0.1
 done
