@@ -22,11 +22,12 @@ TransferHistory::DayTally tally_of_day(DayNumber day) noexcept
 // Numbers one direction's files as they come: the same full name and size
 // is the same file, and for downloads the same hash. A flat table of the
 // hash's high half beside the number, sized once for the direction's
-// records; a file is known by its first record.
+// records (at most three quarters full, as every record may be a file of
+// its own); a file is known by its first record.
 class FileNumbers {
 public:
     FileNumbers(std::size_t records, bool by_hash)
-        : slots_(std::bit_ceil(std::max<std::size_t>(1024, records * 2))), by_hash_(by_hash)
+        : slots_(std::bit_ceil(std::max<std::size_t>(1024, records + records / 3 + 1))), by_hash_(by_hash)
     {
     }
 
@@ -34,7 +35,7 @@ public:
     {
         const std::string_view bits = by_hash_ ? record.tth_bits() : std::string_view();
         const std::uint64_t hash = key_hash(record, bits);
-        if ((firsts_.size() + 1) * 2 > slots_.size()) grow();
+        if ((firsts_.size() + 1) * 4 > slots_.size() * 3) grow();
         const std::size_t mask = slots_.size() - 1;
         const std::uint64_t high = hash & 0xFFFFFFFF00000000ULL;
         for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
