@@ -9,6 +9,14 @@
 #include <QApplication>
 #include <QTimer>
 
+#ifdef _WIN32
+#ifndef NOMINMAX
+#define NOMINMAX
+#endif
+#include <windows.h>
+#endif
+
+#include <cstdio>
 #include <cstring>
 #include <iostream>
 #include <memory>
@@ -23,10 +31,27 @@ constexpr const char* kUsage = "usage: brimwold [--codepage N] [FOLDER]\n"
                                "--codepage reads its lines that are not UTF-8 in Windows code page N (1250,\n"
                                "1251, 1252, 1253 or 1254) instead of the one its logs show.\n";
 
+// A Windows program with windows gets no console: what it writes goes to
+// the console it was started from, unless its output was redirected.
+void write_to_starting_console()
+{
+#ifdef _WIN32
+    const HANDLE out = GetStdHandle(STD_OUTPUT_HANDLE);
+    if ((out == nullptr || out == INVALID_HANDLE_VALUE) && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::FILE* ignored = nullptr;
+        freopen_s(&ignored, "CONOUT$", "w", stdout);
+        freopen_s(&ignored, "CONOUT$", "w", stderr);
+        std::cout.clear();
+        std::cerr.clear();
+    }
+#endif
+}
+
 } // namespace
 
 int main(int argc, char** argv)
 {
+    if (argc > 1) write_to_starting_console();
     // Answered before any window system is asked for, so they work without a display.
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--help") == 0 || std::strcmp(argv[i], "-h") == 0) {
