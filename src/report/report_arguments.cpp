@@ -80,6 +80,7 @@ ParsedArguments parse_report_arguments(const std::vector<std::string>& args)
     CLI::App app{"", "brimwold-report"};
     app.set_help_flag(); // the program's own help, not CLI11's
     app.allow_extras();  // told apart below, with their own messages
+    app.allow_windows_style_options(false); // "/work/logs" is a folder, on Windows too
     app.add_flag("-h,--help", parsed.help);
     app.add_flag("--version", parsed.version);
     app.add_flag("--skipped", parsed.skipped);

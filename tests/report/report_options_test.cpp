@@ -231,6 +231,10 @@ TEST(report_arguments, AFolderAfterTwoDashesMayLookLikeAnOption)
     ASSERT_TRUE(dashed.arguments) << dashed.problem;
     EXPECT_EQ(dashed.arguments->folder, "-folder");
     EXPECT_EQ(dashed.arguments->user, "-x"); // a nickname may begin with "-" too
+    // A folder that begins with "/" is a folder on every system, never a Windows-style option.
+    const brimwold::ParsedArguments slashed = brimwold::parse_report_arguments({"/work/logs", "--by", "day"});
+    ASSERT_TRUE(slashed.arguments) << slashed.problem;
+    EXPECT_EQ(slashed.arguments->folder, "/work/logs");
     const brimwold::ParsedArguments undashed = brimwold::parse_report_arguments({"-folder"});
     EXPECT_FALSE(undashed.arguments);
     EXPECT_EQ(undashed.problem, "unknown option -folder");

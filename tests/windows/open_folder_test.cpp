@@ -1,6 +1,7 @@
 #include "support/window_fixture.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QMenuBar>
@@ -92,7 +93,7 @@ private slots:
         const QString missing = folder_ + QStringLiteral("/no such folder");
         s.window.openFolder(missing);
         QCOMPARE(s.prompts.boxes(), std::vector<ImportBox>({ImportBox::no_such_folder}));
-        QCOMPARE(QString::fromStdString(s.prompts.shown[0].text), missing + QStringLiteral(": no such folder"));
+        QCOMPARE(QString::fromStdString(s.prompts.shown[0].text), QDir::toNativeSeparators(missing) + QStringLiteral(": no such folder"));
         QCOMPARE(QString::fromUtf8(s.prompts.shown[0].title.data(), qsizetype(s.prompts.shown[0].title.size())),
                  QString("Folder Not Found"));
         QVERIFY(!s.window.data_loaded());

@@ -63,7 +63,7 @@ private slots:
         }
         auto second = run();
         QVERIFY(second);
-        QCOMPARE(second->chooser_start, folder_);
+        QCOMPARE(QDir::toNativeSeparators(second->chooser_start), QDir::toNativeSeparators(folder_));
 
         // A folder that has gone since is not offered.
         {
