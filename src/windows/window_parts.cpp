@@ -149,7 +149,8 @@ void place_over(QWidget* window, const QWidget* over, QSize size)
     const QSize frame = window->frameGeometry().size() != window->size()
                             ? window->frameGeometry().size() - window->size()
                             : over_frame.size() - over->size();
-    QRect wanted(QPoint(), size + frame);
+    // Never smaller than the window can be: it would be placed for a size it cannot take.
+    QRect wanted(QPoint(), size.expandedTo(window->minimumSizeHint()) + frame);
     wanted.moveCenter(over_frame.center());
     const QRect fitted = fit_inside(wanted, available_area_for(over_frame));
     window->resize(fitted.size() - frame);

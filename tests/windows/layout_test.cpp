@@ -4,11 +4,13 @@
 #include "windows/frmUserFiles.h"
 #include "windows/history/frmHistory.h"
 #include "windows/translations.h"
+#include "windows/window_parts.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QScreen>
 #include <QTest>
 
 using namespace brimwold;
@@ -109,6 +111,48 @@ private slots:
         expectNothingClipped(s.window.skippedLinesWindow());
         s.window.mnuAbout_Click();
         expectNothingClipped(s.window.aboutWindow());
+    }
+
+    void aWindowIsFittedInsideTheScreen_data()
+    {
+        QTest::addColumn<QRect>("wanted");
+        QTest::addColumn<QRect>("fitted");
+        const QRect area(0, 0, 1024, 768);
+        QTest::newRow("inside") << QRect(10, 20, 300, 200) << QRect(10, 20, 300, 200);
+        QTest::newRow("off the right") << QRect(900, 20, 300, 200) << QRect(724, 20, 300, 200);
+        QTest::newRow("off the bottom left") << QRect(-50, 700, 300, 200) << QRect(0, 568, 300, 200);
+        QTest::newRow("larger") << QRect(-10, -10, 1180, 790) << QRect(0, 0, 1024, 768);
+        QTest::newRow("left of a second screen") << QRect(-1300, 10, 300, 200) << QRect(0, 10, 300, 200);
+    }
+    void aWindowIsFittedInsideTheScreen()
+    {
+        QFETCH(QRect, wanted);
+        QFETCH(QRect, fitted);
+        QCOMPARE(fit_inside(wanted, QRect(0, 0, 1024, 768)), fitted);
+    }
+
+    // History and the file list open inside the screen, even over a main
+    // window pushed to its corner.
+    void historyAndTheFileListOpenInsideTheScreen()
+    {
+        ScriptedMainWindow s(QString::fromStdString(logs_.path().string()));
+        QVERIFY(s.show_and_generate());
+        const QRect screen = s.window.screen()->availableGeometry();
+        s.window.move(screen.right() - s.window.width() / 3, screen.bottom() - s.window.height() / 3);
+        s.window.cmdViewFiles_Click();
+        s.window.mnuHistory_Click();
+        for (QWidget* window : {static_cast<QWidget*>(s.window.fileListWindow()), static_cast<QWidget*>(s.window.historyWindow())}) {
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            const QString what = window->windowTitle() + QStringLiteral(" %1x%2 on %3x%4").arg(window->width()).arg(window->height())
+                                                                     .arg(screen.width()).arg(screen.height());
+            // A window larger at its least than the screen (offscreen's is small) shows its top left.
+            const QSize least = window->minimumSize().expandedTo(window->minimumSizeHint());
+            if (least.width() <= screen.width() && least.height() <= screen.height()) {
+                QVERIFY2(screen.contains(window->frameGeometry()), qPrintable(what));
+            } else {
+                QVERIFY2(screen.contains(window->frameGeometry().topLeft()), qPrintable(what));
+            }
+        }
     }
 
     // A larger main window or file list gives its grid the room; the rest

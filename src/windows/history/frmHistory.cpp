@@ -149,6 +149,7 @@ void frmHistory::build_controls()
     cmdBack->setToolTip(tr("Return to the period before the last click on a bar"));
     cmdBack->setEnabled(false);
     lblPeriod = new QLabel(this);
+    lblPeriod->setWordWrap(true); // the window may be narrower than the period's summary
     auto* period_label = new QLabel(tr("&Period:"), this);
     period_label->setBuddy(cboPeriod);
     period_row->addWidget(period_label);
@@ -217,6 +218,7 @@ void frmHistory::build_controls()
 
     lblStatus = new QLabel(this);
     lblStatus->setTextFormat(Qt::PlainText);
+    lblStatus->setWordWrap(true);
     layout->addWidget(lblStatus);
 
     mnuUsers = new QMenu(this);
