@@ -232,8 +232,8 @@ bool TransferHistory::count_records(const clsUserlist& users, HistoryCountContro
     // Every user's days together, both directions.
     std::vector<DayTally> up;
     std::vector<DayTally> down;
-    for (const auto& [side, tallies, upload] : {std::tuple{&uploads_, &up, true}, std::tuple{&downloads_, &down, false}}) {
-        side->for_each_in(kAllTime, [&](DayNumber day, const Transfer& t) {
+    for (const auto& [side, each_day, is_upload] : {std::tuple{&uploads_, &up, true}, std::tuple{&downloads_, &down, false}}) {
+        side->for_each_in(kAllTime, [tallies = each_day, upload = is_upload](DayNumber day, const Transfer& t) {
             if (tallies->empty() || tallies->back().day != day) tallies->push_back(tally_of_day(day));
             DayTally& tally = tallies->back();
             (upload ? tally.uploaded : tally.downloaded) += t.bytes;
