@@ -1,5 +1,7 @@
 #include "import_run.h"
 
+#include "speed/thread_scratch.h"
+
 #include "log_file_reader.h"
 #include "log_files.h"
 #include "log_share.h"
@@ -117,8 +119,8 @@ bool import_custom_line(std::string_view line, Direction direction, const Custom
                         LineBytes bytes, clsUserlist& userlist, TransferFiler* filer)
 {
     if (direction == Direction::none) return false;
-    thread_local CustomLineScratch scratch;
-    thread_local TransferParts parts;
+    CustomLineScratch& scratch = thread_scratch<CustomLineScratch, struct CustomScratch>();
+    TransferParts& parts = thread_scratch<TransferParts, struct CustomParts>();
     if (!custom.read_parts(line, scratch, parts)) return false;
     const bool utf8 = bytes == LineBytes::unchecked ? is_valid_utf8(line) : bytes != LineBytes::not_utf8;
     file_parts(parts, direction, utf8, code_page, userlist, filer);

@@ -1,5 +1,7 @@
 #include "log_line_parser.h"
 
+#include "speed/thread_scratch.h"
+
 #include "duration_text.h"
 #include "log_words.h"
 #include "text_decoding.h"
@@ -794,8 +796,8 @@ void file_parts(const TransferParts& parts, Direction direction, bool utf8, Code
                 TransferFiler* filer)
 {
     // Each thread reading a log has its own scratch.
-    thread_local std::string nickname_scratch;
-    thread_local std::string name_scratch;
+    std::string& nickname_scratch = thread_scratch<std::string, struct NicknameScratch>();
+    std::string& name_scratch = thread_scratch<std::string, struct FileNameScratch>();
     // Fields end at ASCII landmarks, so those of a UTF-8 line are UTF-8.
     const std::string_view nickname = utf8 ? parts.nickname : decode_log_field(parts.nickname, nickname_scratch, code_page);
     const std::string_view file_name = utf8 ? parts.file_name : decode_log_field(parts.file_name, name_scratch, code_page);
