@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="de_DE">
 <context>
     <name>ImportMessage</name>
@@ -97,7 +98,7 @@ ohne Protokolle gewählt!</translation>
         <translation>Ordner</translation>
     </message>
     <message>
-        <source>The chosen folder's path; type or paste one</source>
+        <source>The chosen folder&apos;s path; type or paste one</source>
         <translation>Pfad des gewählten Ordners; eingeben oder einfügen</translation>
     </message>
     <message>
@@ -105,7 +106,7 @@ ohne Protokolle gewählt!</translation>
         <translation>Gefundene Protokolle</translation>
     </message>
     <message>
-        <source>The clients' log folders of this user; one click chooses one</source>
+        <source>The clients&apos; log folders of this user; one click chooses one</source>
         <translation>Die Protokollordner der Clients dieses Benutzers; ein Klick wählt einen</translation>
     </message>
     <message>
@@ -141,7 +142,7 @@ ohne Protokolle gewählt!</translation>
         <translation>1254 Türkisch</translation>
     </message>
     <message>
-        <source>Old logs' &amp;code page:</source>
+        <source>Old logs&apos; &amp;code page:</source>
         <translation>&amp;Codepage alter Protokolle:</translation>
     </message>
     <message>
@@ -273,7 +274,7 @@ ohne Protokolle gewählt!</translation>
         <translation>Über Brimwold</translation>
     </message>
     <message>
-        <source>The program's picture</source>
+        <source>The program&apos;s picture</source>
         <translation>Das Bild des Programms</translation>
     </message>
     <message>
@@ -400,11 +401,11 @@ ohne Protokolle gewählt!</translation>
         <translation>Ein Zeitraum, rückwärts ab der neuesten Übertragung, oder die Daten unten</translation>
     </message>
     <message>
-        <source>The period's first day, as 2010-06-15</source>
+        <source>The period&apos;s first day, as 2010-06-15</source>
         <translation>Der erste Tag des Zeitraums, etwa 2010-06-15</translation>
     </message>
     <message>
-        <source>The period's last day, as 2010-06-15</source>
+        <source>The period&apos;s last day, as 2010-06-15</source>
         <translation>Der letzte Tag des Zeitraums, etwa 2010-06-15</translation>
     </message>
     <message>
@@ -412,7 +413,7 @@ ohne Protokolle gewählt!</translation>
         <translation>Kehrt zum Zeitraum vor dem letzten Klick auf einen Balken zurück</translation>
     </message>
     <message>
-        <source>Period's transfers</source>
+        <source>Period&apos;s transfers</source>
         <translation>Übertragungen des Zeitraums</translation>
     </message>
     <message>
@@ -428,7 +429,7 @@ ohne Protokolle gewählt!</translation>
         <translation>Was jeder Balken zählt: einen Tag, eine Woche, einen Monat oder ein Jahr</translation>
     </message>
     <message>
-        <source>Chart's user</source>
+        <source>Chart&apos;s user</source>
         <translation>Benutzer der Grafik</translation>
     </message>
     <message>
@@ -456,7 +457,7 @@ ohne Protokolle gewählt!</translation>
         <translation>Schreibt die gezeigten Benutzer in eine CSV- oder JSON-Datei</translation>
     </message>
     <message>
-        <source>File's users</source>
+        <source>File&apos;s users</source>
         <translation>Benutzer der Datei</translation>
     </message>
     <message>
@@ -616,7 +617,7 @@ ohne Protokolle gewählt!</translation>
     </message>
     <message>
         <source>Click if you please.</source>
-        <translation>Klicken Sie, wenn's beliebt.</translation>
+        <translation>Klicken Sie, wenn&apos;s beliebt.</translation>
     </message>
     <message>
         <source>&amp;Quit</source>
@@ -627,7 +628,7 @@ ohne Protokolle gewählt!</translation>
         <translation>Willkommen in einer Welt voller Schmerz!</translation>
     </message>
     <message>
-        <source>I can't find anything to do with this space, maybe...nah, or...nah, oh it looks like I have run out.</source>
+        <source>I can&apos;t find anything to do with this space, maybe...nah, or...nah, oh it looks like I have run out.</source>
         <translation>Mir fällt für diesen Platz nichts ein, vielleicht... nee, oder... nee, oh, er ist wohl voll.</translation>
     </message>
     <message>
@@ -659,11 +660,11 @@ ohne Protokolle gewählt!</translation>
         <translation>Benutzerstatistik</translation>
     </message>
     <message>
-        <source>The selected user's figures</source>
+        <source>The selected user&apos;s figures</source>
         <translation>Die Zahlen des gewählten Benutzers</translation>
     </message>
     <message>
-        <source>Selected user's figures</source>
+        <source>Selected user&apos;s figures</source>
         <translation>Zahlen des gewählten Benutzers</translation>
     </message>
     <message>
@@ -715,7 +716,7 @@ ohne Protokolle gewählt!</translation>
         <translation>Über den Autor</translation>
     </message>
     <message>
-        <source>A note and the author's mail address</source>
+        <source>A note and the author&apos;s mail address</source>
         <translation>Eine Notiz und die Mailadresse des Autors</translation>
     </message>
     <message>
@@ -885,7 +886,7 @@ ohne Protokolle gewählt!</translation>
 <context>
     <name>brimwold::frmSplash</name>
     <message>
-        <source>FOOL! You have opened pandora's box!</source>
+        <source>FOOL! You have opened pandora&apos;s box!</source>
         <translation>NARR! Sie haben die Büchse der Pandora geöffnet!</translation>
     </message>
     <message>
@@ -964,7 +965,7 @@ ohne Protokolle gewählt!</translation>
         <translation>Uploads oder Downloads</translation>
     </message>
     <message>
-        <source>Which of the user's transfers are listed</source>
+        <source>Which of the user&apos;s transfers are listed</source>
         <translation>Welche Übertragungen des Benutzers aufgeführt sind</translation>
     </message>
     <message>
@@ -976,7 +977,7 @@ ohne Protokolle gewählt!</translation>
         <translation>Schließt die Dateiliste</translation>
     </message>
     <message>
-        <source>%1's File List</source>
+        <source>%1&apos;s File List</source>
         <translation>Dateiliste von %1</translation>
     </message>
 </context>
@@ -1077,7 +1078,7 @@ ohne Protokolle gewählt!</translation>
         <translation>Zeilen, die kein UTF-8 sind, in Codepage %1 gelesen, wie gewählt</translation>
     </message>
     <message>
-        <source>lines that are not UTF-8 read in code page %1, as the translation's words show</source>
+        <source>lines that are not UTF-8 read in code page %1, as the translation&apos;s words show</source>
         <translation>Zeilen, die kein UTF-8 sind, in Codepage %1 gelesen, wie die Wörter der Übersetzung zeigen</translation>
     </message>
     <message>
@@ -1155,7 +1156,9 @@ ohne Protokolle gewählt!</translation>
     <message numerus="yes">
         <source>%1 transfers</source>
         <translation>
-            <numerusform>%1 Übertragung</numerusform><numerusform>%1 Übertragungen</numerusform></translation>
+            <numerusform>%1 Übertragung</numerusform>
+            <numerusform>%1 Übertragungen</numerusform>
+        </translation>
     </message>
     <message>
         <source> read from </source>
@@ -1164,11 +1167,17 @@ ohne Protokolle gewählt!</translation>
     <message numerus="yes">
         <source>%1 lines</source>
         <translation>
-            <numerusform>%1 Zeile</numerusform><numerusform>%1 Zeilen</numerusform></translation>
+            <numerusform>%1 Zeile</numerusform>
+            <numerusform>%1 Zeilen</numerusform>
+        </translation>
     </message>
     <message>
         <source> not understood</source>
         <translation> nicht verstanden</translation>
+    </message>
+    <message>
+        <source>%1 finished-download logs, %2 ... %3, are not read: they repeat the downloads as whole files</source>
+        <translation>%1 Protokolle fertiger Downloads, %2 ... %3, werden nicht gelesen: sie wiederholen die Downloads als ganze Dateien</translation>
     </message>
 </context>
 <context>
@@ -1198,7 +1207,7 @@ ohne Protokolle gewählt!</translation>
         <translation>Größe ist keine Zahl</translation>
     </message>
     <message>
-        <source>no marker of this log's direction</source>
+        <source>no marker of this log&apos;s direction</source>
         <translation>keine Kennung der Richtung dieses Protokolls</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="es_ES">
 <context>
     <name>ImportMessage</name>
@@ -97,7 +98,7 @@ una carpeta sin registros!</translation>
         <translation>Carpeta</translation>
     </message>
     <message>
-        <source>The chosen folder's path; type or paste one</source>
+        <source>The chosen folder&apos;s path; type or paste one</source>
         <translation>La ruta de la carpeta elegida; escriba o pegue una</translation>
     </message>
     <message>
@@ -105,7 +106,7 @@ una carpeta sin registros!</translation>
         <translation>Registros encontrados</translation>
     </message>
     <message>
-        <source>The clients' log folders of this user; one click chooses one</source>
+        <source>The clients&apos; log folders of this user; one click chooses one</source>
         <translation>Las carpetas de registros de los clientes de este usuario; un clic elige una</translation>
     </message>
     <message>
@@ -141,7 +142,7 @@ una carpeta sin registros!</translation>
         <translation>1254 Turco</translation>
     </message>
     <message>
-        <source>Old logs' &amp;code page:</source>
+        <source>Old logs&apos; &amp;code page:</source>
         <translation>Página de &amp;códigos de registros antiguos:</translation>
     </message>
     <message>
@@ -273,7 +274,7 @@ una carpeta sin registros!</translation>
         <translation>Acerca de Brimwold</translation>
     </message>
     <message>
-        <source>The program's picture</source>
+        <source>The program&apos;s picture</source>
         <translation>La imagen del programa</translation>
     </message>
     <message>
@@ -400,11 +401,11 @@ una carpeta sin registros!</translation>
         <translation>Un periodo contado hacia atrás desde la transferencia más reciente, o las fechas de abajo</translation>
     </message>
     <message>
-        <source>The period's first day, as 2010-06-15</source>
+        <source>The period&apos;s first day, as 2010-06-15</source>
         <translation>El primer día del periodo, como 2010-06-15</translation>
     </message>
     <message>
-        <source>The period's last day, as 2010-06-15</source>
+        <source>The period&apos;s last day, as 2010-06-15</source>
         <translation>El último día del periodo, como 2010-06-15</translation>
     </message>
     <message>
@@ -412,7 +413,7 @@ una carpeta sin registros!</translation>
         <translation>Vuelve al periodo anterior al último clic en una barra</translation>
     </message>
     <message>
-        <source>Period's transfers</source>
+        <source>Period&apos;s transfers</source>
         <translation>Transferencias del periodo</translation>
     </message>
     <message>
@@ -428,7 +429,7 @@ una carpeta sin registros!</translation>
         <translation>Lo que cuenta cada barra del gráfico: un día, semana, mes o año</translation>
     </message>
     <message>
-        <source>Chart's user</source>
+        <source>Chart&apos;s user</source>
         <translation>Usuario del gráfico</translation>
     </message>
     <message>
@@ -456,7 +457,7 @@ una carpeta sin registros!</translation>
         <translation>Escribe los usuarios mostrados en un archivo CSV o JSON</translation>
     </message>
     <message>
-        <source>File's users</source>
+        <source>File&apos;s users</source>
         <translation>Usuarios del archivo</translation>
     </message>
     <message>
@@ -627,7 +628,7 @@ una carpeta sin registros!</translation>
         <translation>¡Bienvenido a un mundo de dolor!</translation>
     </message>
     <message>
-        <source>I can't find anything to do with this space, maybe...nah, or...nah, oh it looks like I have run out.</source>
+        <source>I can&apos;t find anything to do with this space, maybe...nah, or...nah, oh it looks like I have run out.</source>
         <translation>No sé qué poner en este espacio, quizá... no, o... no, vaya, parece que se acabó.</translation>
     </message>
     <message>
@@ -659,11 +660,11 @@ una carpeta sin registros!</translation>
         <translation>Estadísticas del usuario</translation>
     </message>
     <message>
-        <source>The selected user's figures</source>
+        <source>The selected user&apos;s figures</source>
         <translation>Las cifras del usuario elegido</translation>
     </message>
     <message>
-        <source>Selected user's figures</source>
+        <source>Selected user&apos;s figures</source>
         <translation>Cifras del usuario elegido</translation>
     </message>
     <message>
@@ -715,7 +716,7 @@ una carpeta sin registros!</translation>
         <translation>Acerca del autor</translation>
     </message>
     <message>
-        <source>A note and the author's mail address</source>
+        <source>A note and the author&apos;s mail address</source>
         <translation>Una nota y el correo del autor</translation>
     </message>
     <message>
@@ -885,7 +886,7 @@ una carpeta sin registros!</translation>
 <context>
     <name>brimwold::frmSplash</name>
     <message>
-        <source>FOOL! You have opened pandora's box!</source>
+        <source>FOOL! You have opened pandora&apos;s box!</source>
         <translation>¡NECIO! ¡Ha abierto la caja de Pandora!</translation>
     </message>
     <message>
@@ -964,7 +965,7 @@ una carpeta sin registros!</translation>
         <translation>Subidas o bajadas</translation>
     </message>
     <message>
-        <source>Which of the user's transfers are listed</source>
+        <source>Which of the user&apos;s transfers are listed</source>
         <translation>Qué transferencias del usuario se listan</translation>
     </message>
     <message>
@@ -976,7 +977,7 @@ una carpeta sin registros!</translation>
         <translation>Cierra la lista de archivos</translation>
     </message>
     <message>
-        <source>%1's File List</source>
+        <source>%1&apos;s File List</source>
         <translation>Archivos de %1</translation>
     </message>
 </context>
@@ -1077,7 +1078,7 @@ una carpeta sin registros!</translation>
         <translation>líneas que no son UTF-8 leídas en la página de códigos %1, como se eligió</translation>
     </message>
     <message>
-        <source>lines that are not UTF-8 read in code page %1, as the translation's words show</source>
+        <source>lines that are not UTF-8 read in code page %1, as the translation&apos;s words show</source>
         <translation>líneas que no son UTF-8 leídas en la página de códigos %1, como muestran las palabras de la traducción</translation>
     </message>
     <message>
@@ -1155,7 +1156,9 @@ una carpeta sin registros!</translation>
     <message numerus="yes">
         <source>%1 transfers</source>
         <translation>
-            <numerusform>%1 transferencia</numerusform><numerusform>%1 transferencias</numerusform></translation>
+            <numerusform>%1 transferencia</numerusform>
+            <numerusform>%1 transferencias</numerusform>
+        </translation>
     </message>
     <message>
         <source> read from </source>
@@ -1164,11 +1167,17 @@ una carpeta sin registros!</translation>
     <message numerus="yes">
         <source>%1 lines</source>
         <translation>
-            <numerusform>%1 línea</numerusform><numerusform>%1 líneas</numerusform></translation>
+            <numerusform>%1 línea</numerusform>
+            <numerusform>%1 líneas</numerusform>
+        </translation>
     </message>
     <message>
         <source> not understood</source>
         <translation> no entendidas</translation>
+    </message>
+    <message>
+        <source>%1 finished-download logs, %2 ... %3, are not read: they repeat the downloads as whole files</source>
+        <translation>%1 registros de bajadas terminadas, %2 ... %3, no se leen: repiten las bajadas como archivos enteros</translation>
     </message>
 </context>
 <context>
@@ -1198,7 +1207,7 @@ una carpeta sin registros!</translation>
         <translation>el tamaño no es un número</translation>
     </message>
     <message>
-        <source>no marker of this log's direction</source>
+        <source>no marker of this log&apos;s direction</source>
         <translation>sin marca de la dirección de este registro</translation>
     </message>
     <message>

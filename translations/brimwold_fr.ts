@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="fr_FR">
 <context>
     <name>ImportMessage</name>
@@ -12,7 +13,7 @@
 Continue? What say you?</source>
         <translation>Seul Downloads.log sera traité
 
-Continuer ? Qu'en dites-vous ?</translation>
+Continuer ? Qu&apos;en dites-vous ?</translation>
     </message>
     <message>
         <source>Downloads.log Not Found</source>
@@ -24,7 +25,7 @@ Continuer ? Qu'en dites-vous ?</translation>
 A decision is required!</source>
         <translation>Seul Uploads.log sera traité.
 
-Une décision s'impose !</translation>
+Une décision s&apos;impose !</translation>
     </message>
     <message>
         <source>DC++ Logs Not Present</source>
@@ -47,7 +48,7 @@ un dossier sans aucun journal !</translation>
     <message>
         <source>The log %1 could not be read:
 %2</source>
-        <translation>Le journal %1 n'a pas pu être lu :
+        <translation>Le journal %1 n&apos;a pas pu être lu :
 %2</translation>
     </message>
     <message>
@@ -97,7 +98,7 @@ un dossier sans aucun journal !</translation>
         <translation>Dossier</translation>
     </message>
     <message>
-        <source>The chosen folder's path; type or paste one</source>
+        <source>The chosen folder&apos;s path; type or paste one</source>
         <translation>Le chemin du dossier choisi ; tapez-en ou collez-en un</translation>
     </message>
     <message>
@@ -105,7 +106,7 @@ un dossier sans aucun journal !</translation>
         <translation>Journaux trouvés</translation>
     </message>
     <message>
-        <source>The clients' log folders of this user; one click chooses one</source>
+        <source>The clients&apos; log folders of this user; one click chooses one</source>
         <translation>Les dossiers de journaux des clients de cet utilisateur ; un clic en choisit un</translation>
     </message>
     <message>
@@ -114,7 +115,7 @@ un dossier sans aucun journal !</translation>
     </message>
     <message>
         <source>The code page of logs written before the clients wrote UTF-8</source>
-        <translation>La page de code des journaux écrits avant que les clients n'utilisent UTF-8</translation>
+        <translation>La page de code des journaux écrits avant que les clients n&apos;utilisent UTF-8</translation>
     </message>
     <message>
         <source>Automatic</source>
@@ -141,12 +142,12 @@ un dossier sans aucun journal !</translation>
         <translation>1254 Turc</translation>
     </message>
     <message>
-        <source>Old logs' &amp;code page:</source>
+        <source>Old logs&apos; &amp;code page:</source>
         <translation>Page de &amp;code des anciens journaux :</translation>
     </message>
     <message>
         <source>No client logs found in the usual folders. The clients write no logs until logging is switched on, under Settings &gt; Logs.</source>
-        <translation>Aucun journal de client dans les dossiers habituels. Les clients n'écrivent de journaux qu'une fois la journalisation activée, sous Paramètres &gt; Journaux.</translation>
+        <translation>Aucun journal de client dans les dossiers habituels. Les clients n&apos;écrivent de journaux qu&apos;une fois la journalisation activée, sous Paramètres &gt; Journaux.</translation>
     </message>
     <message>
         <source>Logs found:</source>
@@ -273,8 +274,8 @@ un dossier sans aucun journal !</translation>
         <translation>À propos de Brimwold</translation>
     </message>
     <message>
-        <source>The program's picture</source>
-        <translation>L'image du programme</translation>
+        <source>The program&apos;s picture</source>
+        <translation>L&apos;image du programme</translation>
     </message>
     <message>
         <source>Closes this box</source>
@@ -329,7 +330,7 @@ un dossier sans aucun journal !</translation>
     </message>
     <message>
         <source>Return to the period before the last click on a bar</source>
-        <translation>Revenir à la période d'avant le dernier clic sur une barre</translation>
+        <translation>Revenir à la période d&apos;avant le dernier clic sur une barre</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
@@ -400,19 +401,19 @@ un dossier sans aucun journal !</translation>
         <translation>Une période comptée depuis le transfert le plus récent, ou les dates ci-dessous</translation>
     </message>
     <message>
-        <source>The period's first day, as 2010-06-15</source>
+        <source>The period&apos;s first day, as 2010-06-15</source>
         <translation>Le premier jour de la période, comme 2010-06-15</translation>
     </message>
     <message>
-        <source>The period's last day, as 2010-06-15</source>
+        <source>The period&apos;s last day, as 2010-06-15</source>
         <translation>Le dernier jour de la période, comme 2010-06-15</translation>
     </message>
     <message>
         <source>Returns to the period before the last click on a bar</source>
-        <translation>Revient à la période d'avant le dernier clic sur une barre</translation>
+        <translation>Revient à la période d&apos;avant le dernier clic sur une barre</translation>
     </message>
     <message>
-        <source>Period's transfers</source>
+        <source>Period&apos;s transfers</source>
         <translation>Transferts de la période</translation>
     </message>
     <message>
@@ -428,7 +429,7 @@ un dossier sans aucun journal !</translation>
         <translation>Ce que compte chaque barre : un jour, une semaine, un mois ou une année</translation>
     </message>
     <message>
-        <source>Chart's user</source>
+        <source>Chart&apos;s user</source>
         <translation>Utilisateur du graphique</translation>
     </message>
     <message>
@@ -445,7 +446,7 @@ un dossier sans aucun journal !</translation>
     </message>
     <message>
         <source>Shows only the users whose nickname holds the text</source>
-        <translation>N'affiche que les utilisateurs dont le pseudo contient le texte</translation>
+        <translation>N&apos;affiche que les utilisateurs dont le pseudo contient le texte</translation>
     </message>
     <message>
         <source>Export users</source>
@@ -456,7 +457,7 @@ un dossier sans aucun journal !</translation>
         <translation>Écrit les utilisateurs affichés dans un fichier CSV ou JSON</translation>
     </message>
     <message>
-        <source>File's users</source>
+        <source>File&apos;s users</source>
         <translation>Utilisateurs du fichier</translation>
     </message>
     <message>
@@ -477,7 +478,7 @@ un dossier sans aucun journal !</translation>
     </message>
     <message>
         <source>Shows only the files whose name holds the text</source>
-        <translation>N'affiche que les fichiers dont le nom contient le texte</translation>
+        <translation>N&apos;affiche que les fichiers dont le nom contient le texte</translation>
     </message>
     <message>
         <source>Export files</source>
@@ -501,7 +502,7 @@ un dossier sans aucun journal !</translation>
     </message>
     <message>
         <source>How many users and files are shown</source>
-        <translation>Combien d'utilisateurs et de fichiers sont affichés</translation>
+        <translation>Combien d&apos;utilisateurs et de fichiers sont affichés</translation>
     </message>
     <message>
         <source>%1 transfers from %2 to %3</source>
@@ -557,7 +558,7 @@ un dossier sans aucun journal !</translation>
     </message>
     <message>
         <source>Could not write %1: %2</source>
-        <translation>Impossible d'écrire %1 : %2</translation>
+        <translation>Impossible d&apos;écrire %1 : %2</translation>
     </message>
 </context>
 <context>
@@ -576,15 +577,15 @@ un dossier sans aucun journal !</translation>
     </message>
     <message>
         <source>A fine list of users indeed. Right click to explore vast treasures!</source>
-        <translation>Une belle liste d'utilisateurs. Clic droit pour explorer de vastes trésors !</translation>
+        <translation>Une belle liste d&apos;utilisateurs. Clic droit pour explorer de vastes trésors !</translation>
     </message>
     <message>
         <source>User Statistics</source>
-        <translation>Statistiques de l'utilisateur</translation>
+        <translation>Statistiques de l&apos;utilisateur</translation>
     </message>
     <message>
         <source>A frame that can stand the test of time.</source>
-        <translation>Un cadre qui résiste à l'épreuve du temps.</translation>
+        <translation>Un cadre qui résiste à l&apos;épreuve du temps.</translation>
     </message>
     <message>
         <source>Have  at you!</source>
@@ -627,8 +628,8 @@ un dossier sans aucun journal !</translation>
         <translation>Bienvenue dans un monde de douleur !</translation>
     </message>
     <message>
-        <source>I can't find anything to do with this space, maybe...nah, or...nah, oh it looks like I have run out.</source>
-        <translation>Je ne sais pas quoi mettre ici, peut-être... non, ou... non, oh, on dirait qu'il n'y a plus de place.</translation>
+        <source>I can&apos;t find anything to do with this space, maybe...nah, or...nah, oh it looks like I have run out.</source>
+        <translation>Je ne sais pas quoi mettre ici, peut-être... non, ou... non, oh, on dirait qu&apos;il n&apos;y a plus de place.</translation>
     </message>
     <message>
         <source>Show skipped lines...</source>
@@ -656,19 +657,19 @@ un dossier sans aucun journal !</translation>
     </message>
     <message>
         <source>User statistics</source>
-        <translation>Statistiques de l'utilisateur</translation>
+        <translation>Statistiques de l&apos;utilisateur</translation>
     </message>
     <message>
-        <source>The selected user's figures</source>
-        <translation>Les chiffres de l'utilisateur choisi</translation>
+        <source>The selected user&apos;s figures</source>
+        <translation>Les chiffres de l&apos;utilisateur choisi</translation>
     </message>
     <message>
-        <source>Selected user's figures</source>
-        <translation>Chiffres de l'utilisateur choisi</translation>
+        <source>Selected user&apos;s figures</source>
+        <translation>Chiffres de l&apos;utilisateur choisi</translation>
     </message>
     <message>
         <source>Megabytes, files, file lists, average speed and time of the selected user, uploaded and downloaded</source>
-        <translation>Mégaoctets, fichiers, listes de fichiers, vitesse moyenne et temps de l'utilisateur choisi, envoyés et reçus</translation>
+        <translation>Mégaoctets, fichiers, listes de fichiers, vitesse moyenne et temps de l&apos;utilisateur choisi, envoyés et reçus</translation>
     </message>
     <message>
         <source>View files</source>
@@ -676,7 +677,7 @@ un dossier sans aucun journal !</translation>
     </message>
     <message>
         <source>Lists the files of the selected user</source>
-        <translation>Liste les fichiers de l'utilisateur choisi</translation>
+        <translation>Liste les fichiers de l&apos;utilisateur choisi</translation>
     </message>
     <message>
         <source>Total statistics</source>
@@ -692,7 +693,7 @@ un dossier sans aucun journal !</translation>
     </message>
     <message>
         <source>Megabytes, files, ratio, file lists, average speed, time and number of users, uploaded and downloaded</source>
-        <translation>Mégaoctets, fichiers, ratio, listes de fichiers, vitesse moyenne, temps et nombre d'utilisateurs, envoyés et reçus</translation>
+        <translation>Mégaoctets, fichiers, ratio, listes de fichiers, vitesse moyenne, temps et nombre d&apos;utilisateurs, envoyés et reçus</translation>
     </message>
     <message>
         <source>Generate</source>
@@ -712,19 +713,19 @@ un dossier sans aucun journal !</translation>
     </message>
     <message>
         <source>About the author</source>
-        <translation>À propos de l'auteur</translation>
+        <translation>À propos de l&apos;auteur</translation>
     </message>
     <message>
-        <source>A note and the author's mail address</source>
-        <translation>Un mot et l'adresse électronique de l'auteur</translation>
+        <source>A note and the author&apos;s mail address</source>
+        <translation>Un mot et l&apos;adresse électronique de l&apos;auteur</translation>
     </message>
     <message>
         <source>Mail the author</source>
-        <translation>Écrire à l'auteur</translation>
+        <translation>Écrire à l&apos;auteur</translation>
     </message>
     <message>
         <source>Writes a mail to the author</source>
-        <translation>Écrit un courriel à l'auteur</translation>
+        <translation>Écrit un courriel à l&apos;auteur</translation>
     </message>
     <message>
         <source>Load summary</source>
@@ -788,7 +789,7 @@ un dossier sans aucun journal !</translation>
     </message>
     <message>
         <source>Counting the transfers of every day for History...</source>
-        <translation>Décompte des transferts de chaque jour pour l'historique...</translation>
+        <translation>Décompte des transferts de chaque jour pour l&apos;historique...</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -800,7 +801,7 @@ un dossier sans aucun journal !</translation>
     </message>
     <message>
         <source>History could not be counted: not enough memory.</source>
-        <translation>L'historique n'a pas pu être compté : mémoire insuffisante.</translation>
+        <translation>L&apos;historique n&apos;a pas pu être compté : mémoire insuffisante.</translation>
     </message>
 </context>
 <context>
@@ -839,7 +840,7 @@ un dossier sans aucun journal !</translation>
     </message>
     <message>
         <source>How many lines were not understood</source>
-        <translation>Combien de lignes n'ont pas été comprises</translation>
+        <translation>Combien de lignes n&apos;ont pas été comprises</translation>
     </message>
     <message>
         <source>Lines not understood</source>
@@ -885,7 +886,7 @@ un dossier sans aucun journal !</translation>
 <context>
     <name>brimwold::frmSplash</name>
     <message>
-        <source>FOOL! You have opened pandora's box!</source>
+        <source>FOOL! You have opened pandora&apos;s box!</source>
         <translation>FOU ! Vous avez ouvert la boîte de Pandore !</translation>
     </message>
     <message>
@@ -929,7 +930,7 @@ un dossier sans aucun journal !</translation>
     </message>
     <message>
         <source>A perfectly normal looking close button... OR IS IT!</source>
-        <translation>Un bouton de fermeture d'apparence parfaitement normale... OU PAS !</translation>
+        <translation>Un bouton de fermeture d&apos;apparence parfaitement normale... OU PAS !</translation>
     </message>
     <message>
         <source>Copy</source>
@@ -949,7 +950,7 @@ un dossier sans aucun journal !</translation>
     </message>
     <message>
         <source>The files of the user the window names</source>
-        <translation>Les fichiers de l'utilisateur que nomme la fenêtre</translation>
+        <translation>Les fichiers de l&apos;utilisateur que nomme la fenêtre</translation>
     </message>
     <message>
         <source>Files</source>
@@ -964,8 +965,8 @@ un dossier sans aucun journal !</translation>
         <translation>Envois ou réceptions</translation>
     </message>
     <message>
-        <source>Which of the user's transfers are listed</source>
-        <translation>Quels transferts de l'utilisateur sont listés</translation>
+        <source>Which of the user&apos;s transfers are listed</source>
+        <translation>Quels transferts de l&apos;utilisateur sont listés</translation>
     </message>
     <message>
         <source>Close</source>
@@ -976,7 +977,7 @@ un dossier sans aucun journal !</translation>
         <translation>Ferme la liste des fichiers</translation>
     </message>
     <message>
-        <source>%1's File List</source>
+        <source>%1&apos;s File List</source>
         <translation>Fichiers de %1</translation>
     </message>
 </context>
@@ -1077,7 +1078,7 @@ un dossier sans aucun journal !</translation>
         <translation>lignes non UTF-8 lues dans la page de code %1, comme choisi</translation>
     </message>
     <message>
-        <source>lines that are not UTF-8 read in code page %1, as the translation's words show</source>
+        <source>lines that are not UTF-8 read in code page %1, as the translation&apos;s words show</source>
         <translation>lignes non UTF-8 lues dans la page de code %1, comme le montrent les mots de la traduction</translation>
     </message>
     <message>
@@ -1094,7 +1095,7 @@ un dossier sans aucun journal !</translation>
     </message>
     <message>
         <source>upload</source>
-        <translation>d'envoi</translation>
+        <translation>d&apos;envoi</translation>
     </message>
     <message>
         <source>download</source>
@@ -1106,7 +1107,7 @@ un dossier sans aucun journal !</translation>
     </message>
     <message>
         <source>%1 is not read: it repeats the downloads as whole files</source>
-        <translation>%1 n'est pas lu : il répète les réceptions en fichiers entiers</translation>
+        <translation>%1 n&apos;est pas lu : il répète les réceptions en fichiers entiers</translation>
     </message>
     <message>
         <source>%1 and %2 are not read: they repeat the downloads as whole files</source>
@@ -1126,7 +1127,7 @@ un dossier sans aucun journal !</translation>
     </message>
     <message>
         <source>the custom %1 format has no %2; its lines are read with the built-in layouts</source>
-        <translation>le format personnalisé %1 n'a pas de %2 ; ses lignes sont lues avec les modèles intégrés</translation>
+        <translation>le format personnalisé %1 n&apos;a pas de %2 ; ses lignes sont lues avec les modèles intégrés</translation>
     </message>
     <message>
         <source>lines read in the custom %1 format of %2</source>
@@ -1155,7 +1156,9 @@ un dossier sans aucun journal !</translation>
     <message numerus="yes">
         <source>%1 transfers</source>
         <translation>
-            <numerusform>%1 transfert</numerusform><numerusform>%1 transferts</numerusform></translation>
+            <numerusform>%1 transfert</numerusform>
+            <numerusform>%1 transferts</numerusform>
+        </translation>
     </message>
     <message>
         <source> read from </source>
@@ -1164,11 +1167,17 @@ un dossier sans aucun journal !</translation>
     <message numerus="yes">
         <source>%1 lines</source>
         <translation>
-            <numerusform>%1 ligne</numerusform><numerusform>%1 lignes</numerusform></translation>
+            <numerusform>%1 ligne</numerusform>
+            <numerusform>%1 lignes</numerusform>
+        </translation>
     </message>
     <message>
         <source> not understood</source>
         <translation> non comprises</translation>
+    </message>
+    <message>
+        <source>%1 finished-download logs, %2 ... %3, are not read: they repeat the downloads as whole files</source>
+        <translation>%1 journaux de réceptions terminées, %2 ... %3, ne sont pas lus : ils répètent les réceptions en fichiers entiers</translation>
     </message>
 </context>
 <context>
@@ -1179,7 +1188,7 @@ un dossier sans aucun journal !</translation>
     </message>
     <message>
         <source>no date and time at the start</source>
-        <translation>pas de date ni d'heure au début</translation>
+        <translation>pas de date ni d&apos;heure au début</translation>
     </message>
     <message>
         <source>no duration at the end</source>
@@ -1198,7 +1207,7 @@ un dossier sans aucun journal !</translation>
         <translation>taille non numérique</translation>
     </message>
     <message>
-        <source>no marker of this log's direction</source>
+        <source>no marker of this log&apos;s direction</source>
         <translation>pas de marque du sens de ce journal</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pl_PL">
 <context>
     <name>ImportMessage</name>
@@ -97,7 +98,7 @@ folder bez żadnych dzienników!</translation>
         <translation>Folder</translation>
     </message>
     <message>
-        <source>The chosen folder's path; type or paste one</source>
+        <source>The chosen folder&apos;s path; type or paste one</source>
         <translation>Ścieżka wybranego folderu; można ją wpisać lub wkleić</translation>
     </message>
     <message>
@@ -105,7 +106,7 @@ folder bez żadnych dzienników!</translation>
         <translation>Znalezione dzienniki</translation>
     </message>
     <message>
-        <source>The clients' log folders of this user; one click chooses one</source>
+        <source>The clients&apos; log folders of this user; one click chooses one</source>
         <translation>Foldery dzienników klientów tego użytkownika; kliknięcie wybiera folder</translation>
     </message>
     <message>
@@ -141,7 +142,7 @@ folder bez żadnych dzienników!</translation>
         <translation>1254 Turecka</translation>
     </message>
     <message>
-        <source>Old logs' &amp;code page:</source>
+        <source>Old logs&apos; &amp;code page:</source>
         <translation>&amp;Strona kodowa starych dzienników:</translation>
     </message>
     <message>
@@ -273,7 +274,7 @@ Pobrano %4 MB, transfery: %5</translation>
         <translation>O programie Brimwold</translation>
     </message>
     <message>
-        <source>The program's picture</source>
+        <source>The program&apos;s picture</source>
         <translation>Obrazek programu</translation>
     </message>
     <message>
@@ -400,11 +401,11 @@ Pobrano %4 MB, transfery: %5</translation>
         <translation>Okres liczony wstecz od najnowszego transferu albo daty poniżej</translation>
     </message>
     <message>
-        <source>The period's first day, as 2010-06-15</source>
+        <source>The period&apos;s first day, as 2010-06-15</source>
         <translation>Pierwszy dzień okresu, np. 2010-06-15</translation>
     </message>
     <message>
-        <source>The period's last day, as 2010-06-15</source>
+        <source>The period&apos;s last day, as 2010-06-15</source>
         <translation>Ostatni dzień okresu, np. 2010-06-15</translation>
     </message>
     <message>
@@ -412,7 +413,7 @@ Pobrano %4 MB, transfery: %5</translation>
         <translation>Wraca do okresu sprzed ostatniego kliknięcia słupka</translation>
     </message>
     <message>
-        <source>Period's transfers</source>
+        <source>Period&apos;s transfers</source>
         <translation>Transfery okresu</translation>
     </message>
     <message>
@@ -428,7 +429,7 @@ Pobrano %4 MB, transfery: %5</translation>
         <translation>Co liczy każdy słupek wykresu: dzień, tydzień, miesiąc lub rok</translation>
     </message>
     <message>
-        <source>Chart's user</source>
+        <source>Chart&apos;s user</source>
         <translation>Użytkownik wykresu</translation>
     </message>
     <message>
@@ -456,7 +457,7 @@ Pobrano %4 MB, transfery: %5</translation>
         <translation>Zapisuje pokazanych użytkowników do pliku CSV lub JSON</translation>
     </message>
     <message>
-        <source>File's users</source>
+        <source>File&apos;s users</source>
         <translation>Użytkownicy pliku</translation>
     </message>
     <message>
@@ -627,7 +628,7 @@ Pobrano %4 MB, transfery: %5</translation>
         <translation>Witaj w świecie bólu!</translation>
     </message>
     <message>
-        <source>I can't find anything to do with this space, maybe...nah, or...nah, oh it looks like I have run out.</source>
+        <source>I can&apos;t find anything to do with this space, maybe...nah, or...nah, oh it looks like I have run out.</source>
         <translation>Nie wiem, co tu wstawić, może... nie, albo... nie, o, chyba skończyło się miejsce.</translation>
     </message>
     <message>
@@ -659,11 +660,11 @@ Pobrano %4 MB, transfery: %5</translation>
         <translation>Statystyki użytkownika</translation>
     </message>
     <message>
-        <source>The selected user's figures</source>
+        <source>The selected user&apos;s figures</source>
         <translation>Liczby wybranego użytkownika</translation>
     </message>
     <message>
-        <source>Selected user's figures</source>
+        <source>Selected user&apos;s figures</source>
         <translation>Liczby wybranego użytkownika</translation>
     </message>
     <message>
@@ -715,7 +716,7 @@ Pobrano %4 MB, transfery: %5</translation>
         <translation>O autorze</translation>
     </message>
     <message>
-        <source>A note and the author's mail address</source>
+        <source>A note and the author&apos;s mail address</source>
         <translation>Notka i adres e-mail autora</translation>
     </message>
     <message>
@@ -885,7 +886,7 @@ Pobrano %4 MB, transfery: %5</translation>
 <context>
     <name>brimwold::frmSplash</name>
     <message>
-        <source>FOOL! You have opened pandora's box!</source>
+        <source>FOOL! You have opened pandora&apos;s box!</source>
         <translation>GŁUPCZE! Otworzyłeś puszkę Pandory!</translation>
     </message>
     <message>
@@ -964,7 +965,7 @@ Pobrano %4 MB, transfery: %5</translation>
         <translation>Wysłane lub pobrane</translation>
     </message>
     <message>
-        <source>Which of the user's transfers are listed</source>
+        <source>Which of the user&apos;s transfers are listed</source>
         <translation>Które transfery użytkownika są wymienione</translation>
     </message>
     <message>
@@ -976,7 +977,7 @@ Pobrano %4 MB, transfery: %5</translation>
         <translation>Zamyka listę plików</translation>
     </message>
     <message>
-        <source>%1's File List</source>
+        <source>%1&apos;s File List</source>
         <translation>Pliki użytkownika %1</translation>
     </message>
 </context>
@@ -1077,7 +1078,7 @@ Pobrano %4 MB, transfery: %5</translation>
         <translation>wiersze spoza UTF-8 odczytane w stronie kodowej %1, zgodnie z wyborem</translation>
     </message>
     <message>
-        <source>lines that are not UTF-8 read in code page %1, as the translation's words show</source>
+        <source>lines that are not UTF-8 read in code page %1, as the translation&apos;s words show</source>
         <translation>wiersze spoza UTF-8 odczytane w stronie kodowej %1, jak wskazują słowa tłumaczenia</translation>
     </message>
     <message>
@@ -1155,7 +1156,10 @@ Pobrano %4 MB, transfery: %5</translation>
     <message numerus="yes">
         <source>%1 transfers</source>
         <translation>
-            <numerusform>%1 transfer</numerusform><numerusform>%1 transfery</numerusform><numerusform>%1 transferów</numerusform></translation>
+            <numerusform>%1 transfer</numerusform>
+            <numerusform>%1 transfery</numerusform>
+            <numerusform>%1 transferów</numerusform>
+        </translation>
     </message>
     <message>
         <source> read from </source>
@@ -1164,11 +1168,18 @@ Pobrano %4 MB, transfery: %5</translation>
     <message numerus="yes">
         <source>%1 lines</source>
         <translation>
-            <numerusform>%1 wiersz</numerusform><numerusform>%1 wiersze</numerusform><numerusform>%1 wierszy</numerusform></translation>
+            <numerusform>%1 wiersz</numerusform>
+            <numerusform>%1 wiersze</numerusform>
+            <numerusform>%1 wierszy</numerusform>
+        </translation>
     </message>
     <message>
         <source> not understood</source>
         <translation> niezrozumiane</translation>
+    </message>
+    <message>
+        <source>%1 finished-download logs, %2 ... %3, are not read: they repeat the downloads as whole files</source>
+        <translation>dzienniki ukończonych pobrań (%1), %2 ... %3, nie są czytane: powtarzają pobrania jako całe pliki</translation>
     </message>
 </context>
 <context>
@@ -1198,7 +1209,7 @@ Pobrano %4 MB, transfery: %5</translation>
         <translation>rozmiar nie jest liczbą</translation>
     </message>
     <message>
-        <source>no marker of this log's direction</source>
+        <source>no marker of this log&apos;s direction</source>
         <translation>brak znacznika kierunku tego dziennika</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="pt_BR">
 <context>
     <name>ImportMessage</name>
@@ -97,7 +98,7 @@ uma pasta sem nenhum log!</translation>
         <translation>Pasta</translation>
     </message>
     <message>
-        <source>The chosen folder's path; type or paste one</source>
+        <source>The chosen folder&apos;s path; type or paste one</source>
         <translation>O caminho da pasta escolhida; digite ou cole um</translation>
     </message>
     <message>
@@ -105,7 +106,7 @@ uma pasta sem nenhum log!</translation>
         <translation>Logs encontrados</translation>
     </message>
     <message>
-        <source>The clients' log folders of this user; one click chooses one</source>
+        <source>The clients&apos; log folders of this user; one click chooses one</source>
         <translation>As pastas de logs dos clientes deste usuário; um clique escolhe uma</translation>
     </message>
     <message>
@@ -141,7 +142,7 @@ uma pasta sem nenhum log!</translation>
         <translation>1254 Turco</translation>
     </message>
     <message>
-        <source>Old logs' &amp;code page:</source>
+        <source>Old logs&apos; &amp;code page:</source>
         <translation>Página de &amp;código dos logs antigos:</translation>
     </message>
     <message>
@@ -273,7 +274,7 @@ uma pasta sem nenhum log!</translation>
         <translation>Sobre o Brimwold</translation>
     </message>
     <message>
-        <source>The program's picture</source>
+        <source>The program&apos;s picture</source>
         <translation>A imagem do programa</translation>
     </message>
     <message>
@@ -400,11 +401,11 @@ uma pasta sem nenhum log!</translation>
         <translation>Um período contado para trás a partir da transferência mais recente, ou as datas abaixo</translation>
     </message>
     <message>
-        <source>The period's first day, as 2010-06-15</source>
+        <source>The period&apos;s first day, as 2010-06-15</source>
         <translation>O primeiro dia do período, como 2010-06-15</translation>
     </message>
     <message>
-        <source>The period's last day, as 2010-06-15</source>
+        <source>The period&apos;s last day, as 2010-06-15</source>
         <translation>O último dia do período, como 2010-06-15</translation>
     </message>
     <message>
@@ -412,7 +413,7 @@ uma pasta sem nenhum log!</translation>
         <translation>Volta ao período anterior ao último clique numa barra</translation>
     </message>
     <message>
-        <source>Period's transfers</source>
+        <source>Period&apos;s transfers</source>
         <translation>Transferências do período</translation>
     </message>
     <message>
@@ -428,7 +429,7 @@ uma pasta sem nenhum log!</translation>
         <translation>O que cada barra do gráfico conta: um dia, semana, mês ou ano</translation>
     </message>
     <message>
-        <source>Chart's user</source>
+        <source>Chart&apos;s user</source>
         <translation>Usuário do gráfico</translation>
     </message>
     <message>
@@ -456,7 +457,7 @@ uma pasta sem nenhum log!</translation>
         <translation>Grava os usuários mostrados num arquivo CSV ou JSON</translation>
     </message>
     <message>
-        <source>File's users</source>
+        <source>File&apos;s users</source>
         <translation>Usuários do arquivo</translation>
     </message>
     <message>
@@ -627,7 +628,7 @@ uma pasta sem nenhum log!</translation>
         <translation>Bem-vindo a um mundo de dor!</translation>
     </message>
     <message>
-        <source>I can't find anything to do with this space, maybe...nah, or...nah, oh it looks like I have run out.</source>
+        <source>I can&apos;t find anything to do with this space, maybe...nah, or...nah, oh it looks like I have run out.</source>
         <translation>Não sei o que pôr neste espaço, talvez... não, ou... não, ih, parece que acabou.</translation>
     </message>
     <message>
@@ -659,11 +660,11 @@ uma pasta sem nenhum log!</translation>
         <translation>Estatísticas do usuário</translation>
     </message>
     <message>
-        <source>The selected user's figures</source>
+        <source>The selected user&apos;s figures</source>
         <translation>Os números do usuário selecionado</translation>
     </message>
     <message>
-        <source>Selected user's figures</source>
+        <source>Selected user&apos;s figures</source>
         <translation>Números do usuário selecionado</translation>
     </message>
     <message>
@@ -715,7 +716,7 @@ uma pasta sem nenhum log!</translation>
         <translation>Sobre o autor</translation>
     </message>
     <message>
-        <source>A note and the author's mail address</source>
+        <source>A note and the author&apos;s mail address</source>
         <translation>Um recado e o e-mail do autor</translation>
     </message>
     <message>
@@ -885,7 +886,7 @@ uma pasta sem nenhum log!</translation>
 <context>
     <name>brimwold::frmSplash</name>
     <message>
-        <source>FOOL! You have opened pandora's box!</source>
+        <source>FOOL! You have opened pandora&apos;s box!</source>
         <translation>TOLO! Você abriu a caixa de Pandora!</translation>
     </message>
     <message>
@@ -964,7 +965,7 @@ uma pasta sem nenhum log!</translation>
         <translation>Envios ou downloads</translation>
     </message>
     <message>
-        <source>Which of the user's transfers are listed</source>
+        <source>Which of the user&apos;s transfers are listed</source>
         <translation>Quais transferências do usuário são listadas</translation>
     </message>
     <message>
@@ -976,7 +977,7 @@ uma pasta sem nenhum log!</translation>
         <translation>Fecha a lista de arquivos</translation>
     </message>
     <message>
-        <source>%1's File List</source>
+        <source>%1&apos;s File List</source>
         <translation>Arquivos de %1</translation>
     </message>
 </context>
@@ -1077,7 +1078,7 @@ uma pasta sem nenhum log!</translation>
         <translation>linhas que não são UTF-8 lidas na página de código %1, como escolhido</translation>
     </message>
     <message>
-        <source>lines that are not UTF-8 read in code page %1, as the translation's words show</source>
+        <source>lines that are not UTF-8 read in code page %1, as the translation&apos;s words show</source>
         <translation>linhas que não são UTF-8 lidas na página de código %1, como mostram as palavras da tradução</translation>
     </message>
     <message>
@@ -1155,7 +1156,9 @@ uma pasta sem nenhum log!</translation>
     <message numerus="yes">
         <source>%1 transfers</source>
         <translation>
-            <numerusform>%1 transferência</numerusform><numerusform>%1 transferências</numerusform></translation>
+            <numerusform>%1 transferência</numerusform>
+            <numerusform>%1 transferências</numerusform>
+        </translation>
     </message>
     <message>
         <source> read from </source>
@@ -1164,11 +1167,17 @@ uma pasta sem nenhum log!</translation>
     <message numerus="yes">
         <source>%1 lines</source>
         <translation>
-            <numerusform>%1 linha</numerusform><numerusform>%1 linhas</numerusform></translation>
+            <numerusform>%1 linha</numerusform>
+            <numerusform>%1 linhas</numerusform>
+        </translation>
     </message>
     <message>
         <source> not understood</source>
         <translation> não entendidas</translation>
+    </message>
+    <message>
+        <source>%1 finished-download logs, %2 ... %3, are not read: they repeat the downloads as whole files</source>
+        <translation>%1 logs de downloads concluídos, %2 ... %3, não são lidos: repetem os downloads como arquivos inteiros</translation>
     </message>
 </context>
 <context>
@@ -1198,7 +1207,7 @@ uma pasta sem nenhum log!</translation>
         <translation>tamanho não é número</translation>
     </message>
     <message>
-        <source>no marker of this log's direction</source>
+        <source>no marker of this log&apos;s direction</source>
         <translation>sem marca da direção deste log</translation>
     </message>
     <message>

@@ -1,4 +1,5 @@
-<?xml version='1.0' encoding='utf-8'?>
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
 <TS version="2.1" language="ru_RU">
 <context>
     <name>ImportMessage</name>
@@ -97,7 +98,7 @@ a directory containing no logs!</source>
         <translation>Папка</translation>
     </message>
     <message>
-        <source>The chosen folder's path; type or paste one</source>
+        <source>The chosen folder&apos;s path; type or paste one</source>
         <translation>Путь к выбранной папке; его можно ввести или вставить</translation>
     </message>
     <message>
@@ -105,7 +106,7 @@ a directory containing no logs!</source>
         <translation>Найденные журналы</translation>
     </message>
     <message>
-        <source>The clients' log folders of this user; one click chooses one</source>
+        <source>The clients&apos; log folders of this user; one click chooses one</source>
         <translation>Папки журналов клиентов этого пользователя; щелчок выбирает папку</translation>
     </message>
     <message>
@@ -141,7 +142,7 @@ a directory containing no logs!</source>
         <translation>1254 Турецкая</translation>
     </message>
     <message>
-        <source>Old logs' &amp;code page:</source>
+        <source>Old logs&apos; &amp;code page:</source>
         <translation>&amp;Кодовая страница старых журналов:</translation>
     </message>
     <message>
@@ -273,7 +274,7 @@ a directory containing no logs!</source>
         <translation>О программе Brimwold</translation>
     </message>
     <message>
-        <source>The program's picture</source>
+        <source>The program&apos;s picture</source>
         <translation>Картинка программы</translation>
     </message>
     <message>
@@ -400,11 +401,11 @@ a directory containing no logs!</source>
         <translation>Период, отсчитанный назад от последней передачи, или даты ниже</translation>
     </message>
     <message>
-        <source>The period's first day, as 2010-06-15</source>
+        <source>The period&apos;s first day, as 2010-06-15</source>
         <translation>Первый день периода, например 2010-06-15</translation>
     </message>
     <message>
-        <source>The period's last day, as 2010-06-15</source>
+        <source>The period&apos;s last day, as 2010-06-15</source>
         <translation>Последний день периода, например 2010-06-15</translation>
     </message>
     <message>
@@ -412,7 +413,7 @@ a directory containing no logs!</source>
         <translation>Возвращает к периоду до последнего щелчка по столбцу</translation>
     </message>
     <message>
-        <source>Period's transfers</source>
+        <source>Period&apos;s transfers</source>
         <translation>Передачи периода</translation>
     </message>
     <message>
@@ -428,7 +429,7 @@ a directory containing no logs!</source>
         <translation>Что считает каждый столбец диаграммы: день, неделю, месяц или год</translation>
     </message>
     <message>
-        <source>Chart's user</source>
+        <source>Chart&apos;s user</source>
         <translation>Пользователь диаграммы</translation>
     </message>
     <message>
@@ -456,7 +457,7 @@ a directory containing no logs!</source>
         <translation>Записывает показанных пользователей в файл CSV или JSON</translation>
     </message>
     <message>
-        <source>File's users</source>
+        <source>File&apos;s users</source>
         <translation>Пользователи файла</translation>
     </message>
     <message>
@@ -627,7 +628,7 @@ a directory containing no logs!</source>
         <translation>Добро пожаловать в мир боли!</translation>
     </message>
     <message>
-        <source>I can't find anything to do with this space, maybe...nah, or...nah, oh it looks like I have run out.</source>
+        <source>I can&apos;t find anything to do with this space, maybe...nah, or...nah, oh it looks like I have run out.</source>
         <translation>Не знаю, чем занять это место, может... не, или... не, ой, похоже, место кончилось.</translation>
     </message>
     <message>
@@ -659,11 +660,11 @@ a directory containing no logs!</source>
         <translation>Статистика пользователя</translation>
     </message>
     <message>
-        <source>The selected user's figures</source>
+        <source>The selected user&apos;s figures</source>
         <translation>Цифры выбранного пользователя</translation>
     </message>
     <message>
-        <source>Selected user's figures</source>
+        <source>Selected user&apos;s figures</source>
         <translation>Цифры выбранного пользователя</translation>
     </message>
     <message>
@@ -715,7 +716,7 @@ a directory containing no logs!</source>
         <translation>Об авторе</translation>
     </message>
     <message>
-        <source>A note and the author's mail address</source>
+        <source>A note and the author&apos;s mail address</source>
         <translation>Заметка и почтовый адрес автора</translation>
     </message>
     <message>
@@ -885,7 +886,7 @@ a directory containing no logs!</source>
 <context>
     <name>brimwold::frmSplash</name>
     <message>
-        <source>FOOL! You have opened pandora's box!</source>
+        <source>FOOL! You have opened pandora&apos;s box!</source>
         <translation>ГЛУПЕЦ! Вы открыли ящик Пандоры!</translation>
     </message>
     <message>
@@ -964,7 +965,7 @@ a directory containing no logs!</source>
         <translation>Отдачи или загрузки</translation>
     </message>
     <message>
-        <source>Which of the user's transfers are listed</source>
+        <source>Which of the user&apos;s transfers are listed</source>
         <translation>Какие передачи пользователя показаны</translation>
     </message>
     <message>
@@ -976,7 +977,7 @@ a directory containing no logs!</source>
         <translation>Закрывает список файлов</translation>
     </message>
     <message>
-        <source>%1's File List</source>
+        <source>%1&apos;s File List</source>
         <translation>Файлы пользователя %1</translation>
     </message>
 </context>
@@ -1077,7 +1078,7 @@ a directory containing no logs!</source>
         <translation>строки не в UTF-8 прочитаны в кодовой странице %1, как выбрано</translation>
     </message>
     <message>
-        <source>lines that are not UTF-8 read in code page %1, as the translation's words show</source>
+        <source>lines that are not UTF-8 read in code page %1, as the translation&apos;s words show</source>
         <translation>строки не в UTF-8 прочитаны в кодовой странице %1, как показывают слова перевода</translation>
     </message>
     <message>
@@ -1155,7 +1156,10 @@ a directory containing no logs!</source>
     <message numerus="yes">
         <source>%1 transfers</source>
         <translation>
-            <numerusform>%1 передача</numerusform><numerusform>%1 передачи</numerusform><numerusform>%1 передач</numerusform></translation>
+            <numerusform>%1 передача</numerusform>
+            <numerusform>%1 передачи</numerusform>
+            <numerusform>%1 передач</numerusform>
+        </translation>
     </message>
     <message>
         <source> read from </source>
@@ -1164,11 +1168,18 @@ a directory containing no logs!</source>
     <message numerus="yes">
         <source>%1 lines</source>
         <translation>
-            <numerusform>%1 строка</numerusform><numerusform>%1 строки</numerusform><numerusform>%1 строк</numerusform></translation>
+            <numerusform>%1 строка</numerusform>
+            <numerusform>%1 строки</numerusform>
+            <numerusform>%1 строк</numerusform>
+        </translation>
     </message>
     <message>
         <source> not understood</source>
         <translation> не понято</translation>
+    </message>
+    <message>
+        <source>%1 finished-download logs, %2 ... %3, are not read: they repeat the downloads as whole files</source>
+        <translation>журналы завершённых загрузок (%1), %2 ... %3, не читаются: они повторяют загрузки целыми файлами</translation>
     </message>
 </context>
 <context>
@@ -1198,7 +1209,7 @@ a directory containing no logs!</source>
         <translation>размер не число</translation>
     </message>
     <message>
-        <source>no marker of this log's direction</source>
+        <source>no marker of this log&apos;s direction</source>
         <translation>нет признака направления этого журнала</translation>
     </message>
     <message>
