@@ -204,6 +204,9 @@ void frmHistory::build_controls()
     txtFileSearch = new QLineEdit(files_box);
     txtFileSearch->setPlaceholderText(tr("Search file names"));
     txtFileSearch->setClearButtonEnabled(true);
+    // The search's copy of every name is made when the field is first
+    // entered, on another thread: most openings never search the files.
+    txtFileSearch->installEventFilter(this);
     cmdExportFiles = new QPushButton(tr("Export..."), files_box);
     filesModel = new HistoryTableModel(FilePeriodRows::headers(), this);
     tblFiles = make_table(files_box, filesModel);
@@ -272,6 +275,12 @@ void frmHistory::build_controls()
     // A sort or a filter keeps the chart's user selected.
     connect(usersModel, &QAbstractItemModel::layoutChanged, this, &frmHistory::select_chart_user);
     connect(usersModel, &QAbstractItemModel::modelReset, this, &frmHistory::select_chart_user);
+}
+
+bool frmHistory::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == txtFileSearch && event->type() == QEvent::FocusIn) start_file_name_search();
+    return QWidget::eventFilter(watched, event);
 }
 
 void frmHistory::hideEvent(QHideEvent* event)
@@ -451,16 +460,25 @@ const NameSearch& frmHistory::nickname_search()
     return *nicknames_;
 }
 
+void frmHistory::start_file_name_search()
+{
+    if (file_names_.valid()) return;
+    // The history is only read from here on, so another thread may read it too.
+    file_names_ = std::async(std::launch::async, [history = history_] {
+                      return std::shared_ptr<const NameSearch>(std::make_shared<NameSearch>(
+                          history->file_count(),
+                          [&history](std::size_t file) { return history->file_name(static_cast<std::uint32_t>(file)); }));
+                  }).share();
+}
+
 const NameSearch& frmHistory::file_name_search()
 {
-    // Made at the first search: a copy of every name, which most openings never need.
-    if (!file_names_) {
+    start_file_name_search();
+    if (file_names_.wait_for(std::chrono::seconds(0)) != std::future_status::ready) {
         const ScopedCursor busy(Qt::WaitCursor);
-        file_names_ = std::make_unique<NameSearch>(history_->file_count(), [this](std::size_t file) {
-            return history_->file_name(static_cast<std::uint32_t>(file));
-        });
+        file_names_.wait();
     }
-    return *file_names_;
+    return *file_names_.get();
 }
 
 void frmHistory::cboPeriod_Change()

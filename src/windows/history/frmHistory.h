@@ -98,6 +98,7 @@ public slots:
 
 protected:
     void hideEvent(QHideEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void build_controls();
@@ -119,6 +120,7 @@ private:
     // The searches of nicknames and file names, made at the first search.
     const NameSearch& nickname_search();
     const NameSearch& file_name_search();
+    void start_file_name_search();
     const FilePeriodRows* file_rows() const;
 
     std::shared_ptr<const clsUserlist> users_;
@@ -133,7 +135,8 @@ private:
     bool selecting_ = false; // the program, not the user, selects a row
     SaveChooser choose_save_;
     std::unique_ptr<NameSearch> nicknames_; // by user
-    std::unique_ptr<NameSearch> file_names_; // by file number
+    // By file number: a million names take a moment.
+    std::shared_future<std::shared_ptr<const NameSearch>> file_names_;
 };
 
 } // namespace brimwold
