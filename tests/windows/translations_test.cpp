@@ -105,7 +105,7 @@ private slots:
     }
 
     // The desktop's language is taken, a variant stands for its language,
-    // and English or a language without translation keeps the Parts' texts.
+    // and English or a language without translation keeps the English texts.
     void theLanguageChosen()
     {
         struct Case {
