@@ -516,8 +516,10 @@ void frmMain::fit_value_columns()
     shift_and_grow(lblemailto, stats_added, 0);
     QWidget* client = centralWidget();
     client->setMinimumWidth(client->minimumWidth() + users_added + stats_added);
-    // Wider by what was added, whatever the user made of its size.
-    if (!isMaximized() && !isFullScreen()) resize(width() + users_added + stats_added, height());
+    // As wide as the columns need; a window the user made (or left, in an
+    // earlier run) wider than that keeps its width.
+    const int least = width() - client->width() + client->minimumWidth();
+    if (!isMaximized() && !isFullScreen() && width() < least) resize(least, height());
     designed_->take_as_design();
 }
 

@@ -2,6 +2,7 @@
 #include "windows/frmUserFiles.h"
 #include "windows/history/frmHistory.h"
 #include "windows/program_settings.h"
+#include "windows/twips.h"
 
 #include <QDir>
 #include <QSettings>
@@ -25,9 +26,9 @@ class SettingsTest : public QObject {
     static QString native(const TempFolder& folder) { return QString::fromStdString(folder.path().string()); }
 
     // A run of the program: a main window that has loaded the logs.
-    std::unique_ptr<ScriptedMainWindow> run()
+    std::unique_ptr<ScriptedMainWindow> run(const QString& folder = {})
     {
-        auto s = std::make_unique<ScriptedMainWindow>(folder_);
+        auto s = std::make_unique<ScriptedMainWindow>(folder.isEmpty() ? folder_ : folder);
         if (!s->show_and_generate()) return nullptr;
         return s;
     }
@@ -106,6 +107,34 @@ private slots:
         s->window.cmdViewFiles_Click();
         QVERIFY(QTest::qWaitForWindowExposed(s->window.fileListWindow()));
         QCOMPARE(s->window.fileListWindow()->pos(), files_place);
+    }
+
+    // Closed and opened again, run after run, it neither moves nor grows.
+    void theMainWindowKeepsItsPlaceAndSize()
+    {
+        // Figures wider than the designed columns: the window widens for them.
+        TempFolder wide;
+        wide.write("Uploads.log", brimwold::testing::crlf_lines({"2004-02-11 08:02: a.avi uploaded to Ann, 9000000000000000 "
+                                                                "(9000000000000000), 900000000000.00 kB/s, 0:03:30"}));
+        wide.write("Downloads.log", brimwold::testing::crlf_lines({"2004-02-11 08:02: b.avi downloaded from Bo, 9000000000000000 "
+                                                                  "(9000000000000000), 900000000000.00 kB/s, 0:03:30"}));
+        const QString folder = native(wide);
+        QRect kept;
+        {
+            auto s = run(folder);
+            QVERIFY(s);
+            QVERIFY(s->window.centralWidget()->minimumWidth() > twips_to_pixels(10200, &s->window)); // widened
+            s->window.setGeometry(QRect(QPoint(50, 60), s->window.size()));
+            QTRY_COMPARE_WITH_TIMEOUT(s->window.geometry().topLeft(), QPoint(50, 60), 5000);
+            kept = s->window.geometry();
+            s->window.close();
+        }
+        for (int again = 0; again < 2; ++again) {
+            auto s = run(folder);
+            QVERIFY(s);
+            QCOMPARE(s->window.geometry(), kept);
+            s->window.close();
+        }
     }
 
     void historysPeriodAndStepAreKept()
