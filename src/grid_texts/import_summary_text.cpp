@@ -103,8 +103,9 @@ QString shown_line(const SkippedLine& line)
 QString shown_reason(const SkippedLine& line)
 {
     if (!line.detail.empty()) return QString::fromStdString(line.detail);
-    const std::string reason(skip_reason_text(line.reason));
-    return QCoreApplication::translate("skip_reason", reason.c_str());
+    // The reasons are string literals: their text ends in a NUL.
+    const std::string_view reason = skip_reason_text(line.reason);
+    return reason.empty() ? QString() : QCoreApplication::translate("skip_reason", reason.data());
 }
 
 QString log_label(const LogReadCount& log, Direction direction)

@@ -125,10 +125,11 @@ private:
     static constexpr std::int64_t kEvery = 4096;
     void flush()
     {
-        if (!control_ || pending_ == 0) return;
-        control_->records_done += pending_;
+        if (control_) {
+            control_->records_done += pending_;
+            if (control_->cancel.load(std::memory_order_relaxed)) stopped_ = true;
+        }
         pending_ = 0;
-        if (control_->cancel.load(std::memory_order_relaxed)) stopped_ = true;
     }
     HistoryCountControl* control_;
     std::int64_t pending_ = 0;
@@ -319,11 +320,9 @@ std::optional<DayNumber> TransferHistory::newest_day() const noexcept
 std::vector<TransferHistory::UserFigures> TransferHistory::users_in(Period period) const
 {
     std::vector<UserFigures> each(static_cast<std::size_t>(user_count_));
-    std::vector<bool> any(each.size());
     for (const auto& [side, upload] : {std::pair{&uploads_, true}, std::pair{&downloads_, false}}) {
         side->for_each_in(period, [&, upload = upload](DayNumber day, const Transfer& t) {
             UserFigures& f = each[t.user];
-            any[t.user] = true;
             (upload ? f.sums.uploaded : f.sums.downloaded) += t.bytes;
             ++(upload ? f.sums.uploads : f.sums.downloads);
             if (day == kUndated) return;
@@ -333,7 +332,7 @@ std::vector<TransferHistory::UserFigures> TransferHistory::users_in(Period perio
     }
     std::vector<UserFigures> figures;
     for (std::size_t u = 0; u < each.size(); ++u) {
-        if (!any[u]) continue;
+        if (each[u].sums.uploads + each[u].sums.downloads == 0) continue;
         figures.push_back(each[u]);
         figures.back().user = static_cast<std::int64_t>(u);
     }
@@ -364,6 +363,7 @@ std::vector<TransferHistory::DayTally> TransferHistory::bars(Period period, Step
     if (user) {
         if (*user < 0 || *user >= user_count_) return {};
         const auto wanted = static_cast<std::uint32_t>(*user);
+        std::size_t uploads_seen = 0;
         for (const auto& [side, upload] : {std::pair{&uploads_, true}, std::pair{&downloads_, false}}) {
             side->for_each_in(period, [&, upload = upload](DayNumber day, const Transfer& t) {
                 if (t.user != wanted) return;
@@ -372,8 +372,11 @@ std::vector<TransferHistory::DayTally> TransferHistory::bars(Period period, Step
                 (upload ? tally.uploads : tally.downloads) = 1;
                 one_users.push_back(tally);
             });
+            if (upload) uploads_seen = one_users.size();
         }
-        std::stable_sort(one_users.begin(), one_users.end(), [](const DayTally& a, const DayTally& b) { return a.day < b.day; });
+        // Each direction's come by day: the two runs merge into one.
+        std::inplace_merge(one_users.begin(), one_users.begin() + static_cast<std::ptrdiff_t>(uploads_seen), one_users.end(),
+                           [](const DayTally& a, const DayTally& b) { return a.day < b.day; });
     }
     const std::vector<DayTally>& days = user ? one_users : all_days_;
     std::vector<DayTally> bars;

@@ -618,7 +618,6 @@ bool frmMain::wait_for_history_count()
         const int value = static_cast<int>(history_count_->progress() * 1000);
         if (value != progress.value()) progress.setValue(value);
     });
-    connect(&progress, &QProgressDialog::canceled, &loop, &QEventLoop::quit);
     waiting_for_history_ = true;
     poll.start();
     loop.exec();

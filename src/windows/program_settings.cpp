@@ -59,11 +59,6 @@ void set_value(const QString& key, const QVariant& value)
     if (store()) store()->setValue(key, value);
 }
 
-void remove(const QString& key)
-{
-    if (store()) store()->remove(key);
-}
-
 QString last_folder() { return existing_folder(value(QStringLiteral("folders/last"), QString()).toString()); }
 
 void set_last_folder(const QString& folder) { set_value(QStringLiteral("folders/last"), folder); }

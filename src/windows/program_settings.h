@@ -21,7 +21,6 @@ void keep_in_file(const QString& path);
 // `fallback`'s type (a settings file is outside input).
 QVariant value(const QString& key, const QVariant& fallback);
 void set_value(const QString& key, const QVariant& value);
-void remove(const QString& key);
 
 // The last loaded folder, when it still is one.
 QString last_folder();

@@ -136,12 +136,17 @@ QRect fit_inside(QRect wanted, const QRect& area)
     return wanted;
 }
 
+namespace {
+
+// The free area (without panels) of the screen under `frame`'s centre.
 QRect available_area_for(const QRect& frame)
 {
     const QScreen* screen = QGuiApplication::screenAt(frame.center());
     if (!screen) screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : frame;
 }
+
+} // namespace
 
 void place_over(QWidget* window, const QWidget* over, QSize size)
 {

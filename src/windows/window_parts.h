@@ -49,8 +49,6 @@ FlexGrid* make_grid(QWidget* parent, const QString& name, int rows, int cols, in
 // `wanted` (a window's frame) made to fit inside `area`: smaller when it
 // is larger, then moved in as little as it takes.
 QRect fit_inside(QRect wanted, const QRect& area);
-// The free area (without panels) of the screen that holds most of `frame`.
-QRect available_area_for(const QRect& frame);
 
 // Gives `window` the client size `size` (less when the screen is smaller)
 // and places it centred over `over`, wholly inside the screen. A window

@@ -1,6 +1,7 @@
 #include "FlexGrid.h"
 
 #include "grid_copy.h"
+#include "keyboard_menu.h"
 #include "windows/twips.h"
 
 #include <QContextMenuEvent>
@@ -417,8 +418,7 @@ void FlexGrid::open_menu_at_current_cell(Qt::KeyboardModifiers modifiers)
     scrollTo(current);
     mouse_row_ = row_;
     mouse_col_ = col_;
-    const QRect cell = visualRect(current);
-    const QPoint at = cell.isValid() ? QPoint(cell.left() + cell.height() / 2, cell.bottom()) : viewport()->rect().center();
+    const QPoint at = keyboard_menu_point(visualRect(current), viewport()->rect().center());
     emit MouseDown(2, shift_state(modifiers), at.x(), at.y());
 }
 
@@ -439,7 +439,7 @@ void FlexGrid::keyPressEvent(QKeyEvent* event)
         copy_selection(*this);
         return;
     }
-    if (event->key() == Qt::Key_Menu || (event->key() == Qt::Key_F10 && event->modifiers() == Qt::ShiftModifier)) {
+    if (is_menu_key(*event)) {
         open_menu_at_current_cell(event->modifiers() & ~Qt::ShiftModifier);
         return;
     }

@@ -55,14 +55,12 @@ DateField::DateField(QWidget* parent)
 
     connect(edit_, &QLineEdit::editingFinished, this, &DateField::take_typed_text);
     connect(button_, &QToolButton::clicked, this, &DateField::open_calendar);
-    connect(calendar_, &QCalendarWidget::clicked, this, [this](QDate picked) {
+    const auto picked = [this](QDate date) {
         popup_->close();
-        setDate(picked);
-    });
-    connect(calendar_, &QCalendarWidget::activated, this, [this](QDate picked) {
-        popup_->close();
-        setDate(picked);
-    });
+        setDate(date);
+    };
+    connect(calendar_, &QCalendarWidget::clicked, this, picked);
+    connect(calendar_, &QCalendarWidget::activated, this, picked);
     describe();
 }
 

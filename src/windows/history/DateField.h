@@ -26,7 +26,6 @@ public:
     bool isReadable() const { return readable_; }
 
     QLineEdit* lineEdit() const { return edit_; }
-    QToolButton* calendarButton() const { return button_; }
     QCalendarWidget* calendar() const { return calendar_; }
 
     // The date a typed text names: yyyy-mm-dd (or with / or .), yyyymmdd;

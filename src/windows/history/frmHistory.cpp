@@ -3,6 +3,7 @@
 #include "HistoryChart.h"
 #include "grid_texts/grid_texts.h"
 #include "history_rows.h"
+#include "windows/grid/keyboard_menu.h"
 #include "windows/program_settings.h"
 #include "windows/window_parts.h"
 
@@ -42,18 +43,15 @@ public:
     {
         bool asked = false;
         if (event->type() == QEvent::KeyPress) {
-            const auto* key = static_cast<const QKeyEvent*>(event);
-            asked = key->key() == Qt::Key_Menu || (key->key() == Qt::Key_F10 && key->modifiers() == Qt::ShiftModifier);
+            asked = is_menu_key(*static_cast<const QKeyEvent*>(event));
         } else if (event->type() == QEvent::ContextMenu) {
             asked = static_cast<const QContextMenuEvent*>(event)->reason() != QContextMenuEvent::Mouse;
         }
         if (!asked) return QObject::eventFilter(watched, event);
         const QModelIndex current = table_->currentIndex();
         if (current.isValid()) table_->scrollTo(current);
-        const QRect cell = table_->visualRect(current);
-        const QPoint at = cell.isValid() ? QPoint(cell.left() + cell.height() / 2, cell.bottom())
-                                         : QPoint(table_->viewport()->width() / 2, 0);
-        emit table_->customContextMenuRequested(at);
+        emit table_->customContextMenuRequested(
+            keyboard_menu_point(table_->visualRect(current), QPoint(table_->viewport()->width() / 2, 0)));
         return true;
     }
 
